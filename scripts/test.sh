@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs the whole test suite headless.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+"$here/scripts/install-deps.sh"
+cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSORTILO_WERROR=ON
+cmake --build "$here/build" -j"$(nproc)"
+export QT_QPA_PLATFORM=offscreen
+cd "$here/build" && ctest --output-on-failure -j"$(nproc)" --timeout 300

@@ -1,0 +1,3 @@
+#include "platform/dialogs.h"
+
+QString msgbox::defaultCaption() { return QStringLiteral("信息："); }

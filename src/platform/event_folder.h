@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The one folder whose files the program reads and writes: the executable's folder, or the
+// folder given as the single command-line argument. Relative names may use "\" or "/".
+class EventFolder {
+public:
+    explicit EventFolder(const QString& directory);
+
+    // The folder without a trailing separator.
+    QString dir() const { return m_dir; }
+    // dir() followed by the relative name, with "\" turned into "/".
+    QString path(const QString& relativeName) const;
+
+    // From the program's arguments (arguments[0] is the program). No further argument gives
+    // the executable's folder; one argument must name an existing folder. On failure returns
+    // nothing and sets error to a message for standard error.
+    static std::optional<EventFolder> fromArguments(const QStringList& arguments,
+                                                    const QString& executableDir,
+                                                    QString* error);
+
+private:
+    QString m_dir;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Text inside the engine is code-page bytes (GB18030, byte-identical to GBK for every GBK
+// character), so byte positions and lengths behave as the draw rules expect. Conversion to
+// Unicode happens only where a widget or dialog shows or edits text.
+namespace codec {
+
+// Code-page bytes to Unicode. Undecodable bytes become U+FFFD.
+QString toUnicode(const QByteArray& bytes);
+
+// Unicode to code-page bytes. GB18030 can represent every Unicode character.
+QByteArray fromUnicode(const QString& text);
+
+// A UTF-8 source literal (this project's sources are UTF-8) as code-page bytes.
+QByteArray cp(const char* utf8Literal);
+
+// True when the bytes decode as GB18030 without error.
+bool isValidCodePage(const QByteArray& bytes);
+
+} // namespace codec

@@ -1,0 +1,31 @@
+#include "support/temp_event_folder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <stdexcept>
+
+TempEventFolder::TempEventFolder() {
+    if (!m_dir.isValid())
+        throw std::runtime_error("cannot create a temporary event folder");
+}
+
+void TempEventFolder::writeFile(const QString& relativeName, const QByteArray& bytes) const {
+    const QString target = path(relativeName);
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    QFile file(target);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write test file");
+}
+
+QByteArray TempEventFolder::readFile(const QString& relativeName) const {
+    QFile file(path(relativeName));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+bool TempEventFolder::exists(const QString& relativeName) const {
+    return QFileInfo::exists(path(relativeName));
+}
