@@ -11,7 +11,7 @@
 // new section at the end of the file, every other byte is kept, of duplicates the first counts.
 // Values are code-page bytes. Nothing is cached: a write is on disk (atomically) at once.
 class ConfigFile {
-public:
+  public:
     static constexpr int kReadCap = 10239; // bytes a read returns at most
 
     explicit ConfigFile(const QString& path);
@@ -36,6 +36,6 @@ public:
     // Marks the file hidden. Linux has no hidden attribute: this does nothing there.
     void setHidden() const;
 
-private:
+  private:
     QString m_path;
 };

@@ -31,9 +31,9 @@ inline constexpr ConfigKey kResultsAlignment{"zbt", "对齐方式"};
 inline constexpr ConfigKey kPassword{"zbt", "password"};
 
 // Section zbt: the eight prize levels, index 0 = level 1 (special prize).
-inline constexpr ConfigKey kLevelName[8] = {
-    {"zbt", "特等奖"}, {"zbt", "一等奖"}, {"zbt", "二等奖"}, {"zbt", "三等奖"},
-    {"zbt", "四等奖"}, {"zbt", "五等奖"}, {"zbt", "六等奖"}, {"zbt", "七等奖"}};
+inline constexpr ConfigKey kLevelName[8] = {{"zbt", "特等奖"}, {"zbt", "一等奖"}, {"zbt", "二等奖"},
+                                            {"zbt", "三等奖"}, {"zbt", "四等奖"}, {"zbt", "五等奖"},
+                                            {"zbt", "六等奖"}, {"zbt", "七等奖"}};
 inline constexpr ConfigKey kLevelQuota[8] = {
     {"zbt", "特等奖人数"}, {"zbt", "一等奖人数"}, {"zbt", "二等奖人数"}, {"zbt", "三等奖人数"},
     {"zbt", "四等奖人数"}, {"zbt", "五等奖人数"}, {"zbt", "六等奖人数"}, {"zbt", "七等奖人数"}};
@@ -45,13 +45,30 @@ inline constexpr ConfigKey kLevelPerDraw[8] = {
 // Section zbt: designated winners, encoded. kDesignated[slot][level index]; slot 0 is the
 // level's last winner (keys a..h), slot 1 the second to last (i..p), slot 2 the third to
 // last (q..x).
-inline constexpr ConfigKey kDesignated[3][8] = {
-    {{"zbt", "a"}, {"zbt", "b"}, {"zbt", "c"}, {"zbt", "d"},
-     {"zbt", "e"}, {"zbt", "f"}, {"zbt", "g"}, {"zbt", "h"}},
-    {{"zbt", "i"}, {"zbt", "j"}, {"zbt", "k"}, {"zbt", "l"},
-     {"zbt", "m"}, {"zbt", "n"}, {"zbt", "o"}, {"zbt", "p"}},
-    {{"zbt", "q"}, {"zbt", "r"}, {"zbt", "s"}, {"zbt", "t"},
-     {"zbt", "u"}, {"zbt", "v"}, {"zbt", "w"}, {"zbt", "x"}}};
+inline constexpr ConfigKey kDesignated[3][8] = {{{"zbt", "a"},
+                                                 {"zbt", "b"},
+                                                 {"zbt", "c"},
+                                                 {"zbt", "d"},
+                                                 {"zbt", "e"},
+                                                 {"zbt", "f"},
+                                                 {"zbt", "g"},
+                                                 {"zbt", "h"}},
+                                                {{"zbt", "i"},
+                                                 {"zbt", "j"},
+                                                 {"zbt", "k"},
+                                                 {"zbt", "l"},
+                                                 {"zbt", "m"},
+                                                 {"zbt", "n"},
+                                                 {"zbt", "o"},
+                                                 {"zbt", "p"}},
+                                                {{"zbt", "q"},
+                                                 {"zbt", "r"},
+                                                 {"zbt", "s"},
+                                                 {"zbt", "t"},
+                                                 {"zbt", "u"},
+                                                 {"zbt", "v"},
+                                                 {"zbt", "w"},
+                                                 {"zbt", "x"}}};
 
 // Section yanse: fonts (face, size, colour) and colours.
 struct FontKeys {

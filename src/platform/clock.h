@@ -4,7 +4,7 @@
 
 // Milliseconds since the system started.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual qint64 tickCount() = 0;
 };

@@ -1,3 +1,5 @@
 #include "platform/dialogs.h"
 
-QString msgbox::defaultCaption() { return QStringLiteral("信息："); }
+QString msgbox::defaultCaption() {
+    return QStringLiteral("信息：");
+}

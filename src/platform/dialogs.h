@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <optional>
 
 // Message boxes, input boxes and the file, font and colour choices. The Qt implementation
@@ -35,7 +34,7 @@ struct FontChoice {
 };
 
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
 
     // Returns one of the msgbox::kResult* codes.

@@ -2,13 +2,12 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <optional>
 
 // The one folder whose files the program reads and writes: the executable's folder, or the
 // folder given as the single command-line argument. Relative names may use "\" or "/".
 class EventFolder {
-public:
+  public:
     explicit EventFolder(const QString& directory);
 
     // The folder without a trailing separator.
@@ -20,9 +19,8 @@ public:
     // the executable's folder; one argument must name an existing folder. On failure returns
     // nothing and sets error to a message for standard error.
     static std::optional<EventFolder> fromArguments(const QStringList& arguments,
-                                                    const QString& executableDir,
-                                                    QString* error);
+                                                    const QString& executableDir, QString* error);
 
-private:
+  private:
     QString m_dir;
 };

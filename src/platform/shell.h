@@ -5,7 +5,7 @@
 
 // Opening documents, starting programs and ending this one.
 class Shell {
-public:
+  public:
     virtual ~Shell() = default;
     // Opens a document with the desktop's application for its type.
     virtual bool openDocument(const QString& path) = 0;

@@ -6,7 +6,7 @@
 // a negative count loops the list without end, a positive count plays it that many times.
 // Returns at once. A missing file or no audio device is silent, never an error.
 class Sound {
-public:
+  public:
     virtual ~Sound() = default;
     virtual void playMp3(int count, const QStringList& files) = 0;
 };

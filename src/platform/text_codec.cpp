@@ -15,7 +15,9 @@ QByteArray fromUnicode(const QString& text) {
     return encoder.encode(text);
 }
 
-QByteArray cp(const char* utf8Literal) { return fromUnicode(QString::fromUtf8(utf8Literal)); }
+QByteArray cp(const char* utf8Literal) {
+    return fromUnicode(QString::fromUtf8(utf8Literal));
+}
 
 bool isValidCodePage(const QByteArray& bytes) {
     QStringDecoder decoder("GB18030");

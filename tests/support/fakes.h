@@ -10,7 +10,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
-
 #include <deque>
 #include <functional>
 #include <optional>
@@ -18,7 +17,7 @@
 // Records every dialog and answers from queues set in advance. A dialog without a queued
 // answer fails the test at once (instead of hanging it) and is answered with Cancel.
 class FakeDialogs : public Dialogs {
-public:
+  public:
     struct Message {
         QString text;
         int style;
@@ -56,13 +55,13 @@ public:
 };
 
 class FakeClock : public Clock {
-public:
+  public:
     qint64 tickCount() override { return now; }
     qint64 now = 1000;
 };
 
 class FakeSound : public Sound {
-public:
+  public:
     struct Call {
         int count;
         QStringList files;
@@ -72,7 +71,7 @@ public:
 };
 
 class FakePrinter : public Printer {
-public:
+  public:
     struct Job {
         QString title;
         QString body;
@@ -86,7 +85,7 @@ public:
 };
 
 class FakeShell : public Shell {
-public:
+  public:
     bool openDocument(const QString& path) override {
         opened.push_back(path);
         return true;

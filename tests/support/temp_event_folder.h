@@ -8,7 +8,7 @@
 
 // A fresh, empty event folder that is removed after the test.
 class TempEventFolder {
-public:
+  public:
     TempEventFolder();
     EventFolder folder() const { return EventFolder(m_dir.path()); }
     QString dir() const { return m_dir.path(); }
@@ -19,6 +19,6 @@ public:
     QByteArray readFile(const QString& relativeName) const;
     bool exists(const QString& relativeName) const;
 
-private:
+  private:
     QTemporaryDir m_dir;
 };

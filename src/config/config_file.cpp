@@ -1,0 +1,81 @@
+#include "config/config_file.h"
+
+#include "config/ini_text.h"
+#include "platform/conversions.h"
+#include "platform/files.h"
+#include "platform/text_codec.h"
+
+namespace {
+const QByteArray kCrLf("\r\n");
+}
+
+ConfigFile::ConfigFile(const QString& path) : m_path(path) {}
+
+QByteArray ConfigFile::read(const ConfigKey& key, const QByteArray& fallback) const {
+    return read(codec::cp(key.section), codec::cp(key.name), fallback);
+}
+
+bool ConfigFile::write(const ConfigKey& key, const QByteArray& value, QString* error) {
+    return write(codec::cp(key.section), codec::cp(key.name), value, error);
+}
+
+QByteArray ConfigFile::read(const QByteArray& section, const QByteArray& key,
+                            const QByteArray& fallback) const {
+    if (section.isEmpty() || key.isEmpty())
+        return {};
+    const QList<ini::Line> lines = ini::splitLines(files::readFileBytes(m_path));
+    const ini::Location where = ini::locate(lines, section, key);
+    if (where.keyLine < 0)
+        return fallback;
+    QByteArray name;
+    QByteArray value;
+    ini::keyValue(lines[where.keyLine].content, &name, &value);
+    return value.left(kReadCap);
+}
+
+bool ConfigFile::write(const QByteArray& section, const QByteArray& key, const QByteArray& value,
+                       QString* error) {
+    if (section.isEmpty() || key.isEmpty())
+        return false;
+    QList<ini::Line> lines = ini::splitLines(files::readFileBytes(m_path));
+    const ini::Location where = ini::locate(lines, section, key);
+    if (where.keyLine >= 0) {
+        // Keep the key as spelled in the file; only the value changes.
+        QByteArray name;
+        QByteArray oldValue;
+        ini::keyValue(lines[where.keyLine].content, &name, &oldValue);
+        lines[where.keyLine].content = name + '=' + value;
+    } else if (where.sectionLine >= 0) {
+        ini::Line& previous = lines[where.lastContentLine];
+        if (previous.ending.isEmpty())
+            previous.ending = kCrLf;
+        lines.insert(where.lastContentLine + 1, {key + '=' + value, kCrLf});
+    } else {
+        if (!lines.isEmpty() && lines.last().ending.isEmpty())
+            lines.last().ending = kCrLf;
+        lines.append({'[' + section + ']', kCrLf});
+        lines.append({key + '=' + value, kCrLf});
+    }
+    return files::writeFileBytes(m_path, ini::joinLines(lines), error);
+}
+
+int ConfigFile::readInt(const ConfigKey& key) const {
+    return conv::truncToInt(conv::textToNumber(read(key)));
+}
+
+bool ConfigFile::readBool(const ConfigKey& key) const {
+    return read(key) == codec::cp("真");
+}
+
+bool ConfigFile::writeInt(const ConfigKey& key, int value) {
+    return write(key, conv::numberToText(value));
+}
+
+bool ConfigFile::writeBool(const ConfigKey& key, bool value) {
+    return write(key, conv::boolToText(value));
+}
+
+void ConfigFile::setHidden() const {
+    // Linux has no hidden attribute (a leading dot would rename the file), so there is
+    // nothing to do here.
+}

@@ -1,0 +1,62 @@
+#include "platform/files.h"
+#include "support/read_only_folder.h"
+#include "support/temp_event_folder.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+TEST(Files, WriteReplacesWholeFileAndReadGivesItBack) {
+    TempEventFolder temp;
+    const QString path = temp.path("/a.txt");
+    EXPECT_TRUE(files::readFileBytes(path).isEmpty());
+    EXPECT_TRUE(files::readFileBytes(QString()).isEmpty());
+    ASSERT_TRUE(files::writeFileBytes(path, "first version, long"));
+    ASSERT_TRUE(files::writeFileBytes(path, "short"));
+    EXPECT_EQ(files::readFileBytes(path), "short");
+    ASSERT_TRUE(files::writeFileBytes(path, QByteArray()));
+    EXPECT_TRUE(files::fileExists(path));
+    EXPECT_EQ(QFile(path).size(), 0);
+}
+
+TEST(Files, FailedWriteKeepsOldFileAndExplainsWhy) {
+    TempEventFolder temp;
+    const QString path = temp.path("/keep.txt");
+    ASSERT_TRUE(files::writeFileBytes(path, "old"));
+    QString error;
+    {
+        ReadOnlyFolder readOnly(temp.dir());
+        if (!readOnly.active())
+            GTEST_SKIP() << "cannot make a folder read-only here";
+        EXPECT_FALSE(files::writeFileBytes(path, "new", &error));
+    }
+    EXPECT_TRUE(error.contains("keep.txt"));
+    EXPECT_EQ(files::readFileBytes(path), "old");
+}
+
+TEST(Files, WriteIntoMissingFolderFailsWithReason) {
+    TempEventFolder temp;
+    QString error;
+    EXPECT_FALSE(files::writeFileBytes(temp.path("/no/such/dir/x.txt"), "x", &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(files::writeFileBytes(QString(), "x", &error));
+}
+
+TEST(Files, CopyMoveDeleteAndCreateDirectory) {
+    TempEventFolder temp;
+    temp.writeFile("/src.jpg", "picture");
+    temp.writeFile("/old.jpg", "old");
+    EXPECT_TRUE(files::copyFile(temp.path("/src.jpg"), temp.path("/old.jpg")));
+    EXPECT_EQ(temp.readFile("/old.jpg"), "picture");
+    EXPECT_FALSE(files::copyFile(temp.path("/missing.jpg"), temp.path("/x.jpg")));
+
+    EXPECT_FALSE(files::moveFile(temp.path("/src.jpg"), temp.path("/old.jpg"))); // target exists
+    EXPECT_TRUE(files::moveFile(temp.path("/src.jpg"), temp.path("/moved.jpg")));
+    EXPECT_FALSE(temp.exists("/src.jpg"));
+
+    EXPECT_TRUE(files::deleteFile(temp.path("/moved.jpg")));
+    EXPECT_FALSE(files::deleteFile(temp.path("/moved.jpg")));
+
+    EXPECT_TRUE(files::createDirectory(temp.path("/奖品图片")));
+    EXPECT_FALSE(files::createDirectory(temp.path("/奖品图片")));
+    EXPECT_TRUE(files::fileExists(temp.path("/奖品图片")));
+}
