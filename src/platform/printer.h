@@ -7,6 +7,8 @@
 class Printer {
   public:
     virtual ~Printer() = default;
+    // margin is in tenths of a millimetre (100 = 10 mm), the unit of the classic text print
+    // services; it applies to all four sides of the page.
     virtual bool printText(const QString& title, const QString& body, int fontPointSize,
-                           int marginMillimetres) = 0;
+                           int margin) = 0;
 };
