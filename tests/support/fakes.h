@@ -92,12 +92,13 @@ class FakeShell : public Shell {
     }
     bool startProgram(const QString& program, const QStringList& arguments) override {
         started.push_back({program, arguments});
-        return true;
+        return startResult;
     }
     void endProgram(int exitCode) override { exitCodes.push_back(exitCode); }
 
     QStringList opened;
     QVector<QPair<QString, QStringList>> started;
+    bool startResult = true; // false: the program cannot be started
     QVector<int> exitCodes;
 };
 
