@@ -1,0 +1,96 @@
+#include "draw/draw_engine.h"
+
+#include "draw/announcement.h"
+#include "draw/prize_settings.h"
+#include "draw/rolling_text.h"
+#include "platform/conversions.h"
+#include "platform/files.h"
+
+#include <algorithm>
+#include <cmath>
+
+QString DrawEngine::participantListName() { return QStringLiteral("\\抽奖号码库.txt"); }
+
+DrawEngine::DrawEngine(PrizeSettings& settings, const EventFolder& folder, Clock& clock,
+                       ResultsLog::Now now)
+    : m_settings(settings),
+      m_random(clock),
+      m_levels(settings, m_state),
+      m_results(folder, std::move(now)),
+      m_selection(m_pool, m_random, m_state, m_levels, settings) {}
+
+DrawEngine::~DrawEngine() = default;
+
+void DrawEngine::beginPoolLoad(const QString& path) {
+    m_loader = std::make_unique<PoolLoader>(m_pool, files::readFileBytes(path),
+                                            PoolFilter::fromSettings(m_settings));
+}
+
+bool DrawEngine::continuePoolLoad(qint64 maxLines) {
+    if (!m_loader)
+        return true;
+    if (!m_loader->loadLines(maxLines))
+        return false;
+    m_loader.reset();
+    m_state.setNextWinnerNumber(1);
+    return true;
+}
+
+int DrawEngine::poolLoadPercent() const { return m_loader ? m_loader->percentDone() : 100; }
+
+void DrawEngine::loadPool(const QString& path) {
+    beginPoolLoad(path);
+    continuePoolLoad(-1);
+}
+
+LevelSelection DrawEngine::selectLevel(const QByteArray& comboText) {
+    return m_levels.select(comboText);
+}
+
+StartCheck DrawEngine::startChecks(const QByteArray& comboText) {
+    if (m_pool.exceedsLimit())
+        return {StartCheck::Kind::TooManyEntries, drawmsg::tooManyEntries()};
+    if (auto refusal = m_levels.checkAvailableForDraw(comboText))
+        return {StartCheck::Kind::Refused, refusal};
+    if (m_pool.isEmpty())
+        return {StartCheck::Kind::EmptyPool, drawmsg::poolEmpty()};
+    m_drawDesignated = m_levels.currentDesignatedWinners(comboText);
+    m_state.setPerDrawCount(m_levels.currentPerDrawCount(comboText));
+    return {};
+}
+
+int DrawEngine::autoStopIntervalMs() const {
+    const QByteArray text = m_settings.option(PrizeSettings::Option::AutoStop);
+    if (text == "0")
+        return 0;
+    return std::max(0, conv::truncToInt(conv::textToNumber(text) * 1000));
+}
+
+QByteArray DrawEngine::rollingText(int perDrawCount, bool rowMode) {
+    m_random.seedRandom();
+    return buildRollingText(m_pool, m_random, perDrawCount, announce::entrySeparator(rowMode));
+}
+
+QByteArray DrawEngine::rollingText() {
+    return rollingText(m_state.perDrawCount(), m_settings.flag(PrizeSettings::Flag::RowMode));
+}
+
+int DrawEngine::rollingLabelHeight(double fontPointSize) const {
+    return conv::floorToInt(fontPointSize * 1.8) * m_state.perDrawCount();
+}
+
+PickOutcome DrawEngine::pickWinners(const QByteArray& comboText) {
+    std::optional<QString> lastWriteError;
+    auto record = [&](const PickedWinner& winner) {
+        m_results.appendResult(winner.entry, comboText);
+        QString error;
+        if (m_results.save(&error))
+            lastWriteError.reset();
+        else
+            lastWriteError = error;
+    };
+    PickOutcome outcome =
+        m_selection.pick(comboText, m_state.perDrawCount(), m_drawDesignated, record);
+    outcome.resultsWriteError = lastWriteError;
+    return outcome;
+}

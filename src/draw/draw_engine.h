@@ -1,0 +1,98 @@
+#pragma once
+
+#include "draw/draw_messages.h"
+#include "draw/draw_random.h"
+#include "draw/draw_state.h"
+#include "draw/participant_pool.h"
+#include "draw/pool_loader.h"
+#include "draw/prize_levels.h"
+#include "draw/winner_selection.h"
+#include "results/results_log.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class Clock;
+class EventFolder;
+class PrizeSettings;
+
+// The outcome of the checks a draw start makes, in this order: the pool size (more than
+// 1,000,000 entries ends the program), the level checks (complete level, no level chosen, level
+// already full), and an empty pool. Only Ok lets the entries roll.
+struct StartCheck {
+    enum class Kind {
+        Ok,
+        TooManyEntries, // show the message, then end the program at once without saving
+        Refused,        // a level refusal: show the message, the window stays idle
+        EmptyPool       // "没有抽奖数据 或 抽奖名单已经抽完！": show it, nothing is picked
+    };
+    Kind kind = Kind::Ok;
+    std::optional<DrawMessage> message;
+
+    bool ok() const { return kind == Kind::Ok; }
+};
+
+// The draw engine for the draw window: the pool, the level counters, the generator and the
+// results log, answering every operation with plain values (messages, texts, winners) and never
+// showing anything itself. Level and option values are read from the live prize settings at
+// every call; the selector's text (code-page bytes) names the level.
+class DrawEngine {
+public:
+    static QString participantListName(); // "\抽奖号码库.txt"
+
+    DrawEngine(PrizeSettings& settings, const EventFolder& folder, Clock& clock,
+               ResultsLog::Now now = {});
+    ~DrawEngine();
+
+    ParticipantPool& pool() { return m_pool; }
+    DrawState& state() { return m_state; }
+    DrawRandom& random() { return m_random; }
+    PrizeLevels& levels() { return m_levels; }
+    ResultsLog& results() { return m_results; }
+    const PrizeSettings& settings() const { return m_settings; }
+
+    // Pool loading, a chunk at a time: begin with the list file (the participant list, or the
+    // progress file on resume), then continue until it answers true. The filter (designated
+    // winners, repeats) is taken from the settings at the beginning. When the load is complete
+    // the next winner number becomes 1.
+    void beginPoolLoad(const QString& path);
+    bool continuePoolLoad(qint64 maxLines);
+    int poolLoadPercent() const;
+    void loadPool(const QString& path); // all at once
+
+    // The selector's text changed.
+    LevelSelection selectLevel(const QByteArray& comboText);
+    // Start-up and the settings save: the current quota follows the selected level's quota box.
+    void refreshCurrentQuota(const QByteArray& comboText) { m_levels.refreshCurrentQuota(comboText); }
+
+    // The checks of a draw start. On Ok the draw's per-draw count and designated winners are
+    // fixed for the picking that follows.
+    StartCheck startChecks(const QByteArray& comboText);
+    // The auto-stop timer's interval: seconds × 1000 unless the box holds exactly "0"; 0 means
+    // no automatic stop.
+    int autoStopIntervalMs() const;
+
+    // One rolling refresh: reseeds from the clock and draws the entries to show.
+    QByteArray rollingText(int perDrawCount, bool rowMode);
+    QByteArray rollingText(); // the draw's per-draw count, the settings' row mode
+    // The winner label's height while rolling: floor(point size × 1.8) per winner.
+    int rollingLabelHeight(double fontPointSize) const;
+
+    // Picks the draw's winners after the rolling stopped. Every winner is logged and the
+    // results file rewritten at once, one winner at a time.
+    PickOutcome pickWinners(const QByteArray& comboText);
+
+private:
+    PrizeSettings& m_settings;
+    DrawState m_state;
+    DrawRandom m_random;
+    ParticipantPool m_pool;
+    PrizeLevels m_levels;
+    ResultsLog m_results;
+    WinnerSelection m_selection;
+    std::unique_ptr<PoolLoader> m_loader;
+    DesignatedWinners m_drawDesignated;
+};

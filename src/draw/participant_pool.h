@@ -1,0 +1,45 @@
+#pragma once
+
+#include "draw/alive_index.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+// The ordered entries that can still win (code-page byte strings). Entries live in one byte
+// buffer, each addressed by its offset and length; removal only marks a slot dead in an
+// AliveIndex, so index → entry and removal are O(log n) and nothing is ever copied or shifted.
+// Indexes are 0-based over the remaining entries, in the order they were added.
+class ParticipantPool {
+public:
+    // The largest pool a draw accepts.
+    static constexpr int kMaxEntries = 1000000;
+    static QString tooManyEntriesMessage();
+
+    void clear();
+    int count() const { return int(m_index.aliveCount()); }
+    bool isEmpty() const { return count() == 0; }
+    // More than kMaxEntries: the draw refuses to start and the program ends.
+    bool exceedsLimit() const { return count() > kMaxEntries; }
+
+    // The entry at a 0-based index; the empty text outside 0..count()-1.
+    QByteArray entryAt(int index) const;
+    // Removes one entry; the entries behind it move up by one. False outside the range.
+    bool removeAt(int index);
+    void append(const QByteArray& entry);
+
+    // Every remaining entry followed by CR LF, in order: the pool as the progress file holds it.
+    QByteArray progressBytes() const;
+
+    // Loading: the pool takes over a whole file buffer and its entries are ranges inside it, so a
+    // million-line list is never copied line by line.
+    void adoptBuffer(QByteArray bytes, std::size_t expectedEntries);
+    void appendRange(qsizetype offset, int length);
+
+private:
+    QByteArray m_bytes;
+    std::vector<qsizetype> m_offsets;
+    std::vector<int> m_lengths;
+    AliveIndex m_index;
+};

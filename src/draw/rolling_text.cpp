@@ -1,0 +1,43 @@
+#include "draw/rolling_text.h"
+
+#include "draw/draw_random.h"
+#include "draw/participant_pool.h"
+
+namespace {
+void appendFresh(QByteArray& text, const ParticipantPool& pool, DrawRandom& random, int count,
+                 const QByteArray& separator) {
+    for (int i = 0; i < count; ++i) {
+        if (i > 0)
+            text += separator;
+        text += pool.entryAt(random.randomInRange(1, pool.count()) - 1);
+    }
+}
+} // namespace
+
+QByteArray buildRollingText(const ParticipantPool& pool, DrawRandom& random, int perDrawCount,
+                            const QByteArray& separator) {
+    if (pool.isEmpty())
+        return {};
+    QByteArray block;
+    block.reserve(20 * 24);
+    appendFresh(block, pool, random, 20, separator);
+
+    const int n = perDrawCount;
+    QByteArray text;
+    if (n >= 1 && n <= 19) {
+        appendFresh(text, pool, random, n, separator);
+    } else if (n == 20) {
+        text = block;
+    } else if (n >= 21 && n <= 39) {
+        text = block + separator;
+        appendFresh(text, pool, random, n - 20, separator);
+    } else if (n == 40) {
+        text = block + separator + block;
+    } else if (n >= 41 && n <= 50) {
+        text = block + separator + block + separator;
+        appendFresh(text, pool, random, n - 40, separator);
+    } else {
+        appendFresh(text, pool, random, 1, separator);
+    }
+    return text;
+}

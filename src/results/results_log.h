@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/event_folder.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+
+// The results log: every winner and forfeit of the run, in code-page bytes, one line each
+// ending in CR LF. The whole buffer replaces 抽奖结果.txt atomically after every change, so the
+// file is always one complete version. A failed write keeps everything in the buffer and the
+// next write carries it.
+class ResultsLog {
+public:
+    static QString fileName(); // "\抽奖结果.txt"
+    using Now = std::function<QDateTime()>;
+
+    // now gives the date for the name of a kept earlier file (the local time when empty).
+    explicit ResultsLog(const EventFolder& folder, Now now = {});
+
+    QString filePath() const;
+    const QByteArray& buffer() const { return m_buffer; }
+
+    // Resume: the buffer continues the earlier results. Such a run never backs the file up.
+    void resumeWithBuffer(const QByteArray& bytes);
+    // Resume from the results file itself (a missing file gives an empty buffer).
+    void resumeFromFile();
+
+    // entry + "  ------  " + level name + CR LF. Row and column display give the same line.
+    void appendResult(const QByteArray& entry, const QByteArray& levelName);
+    // "（" + name + "---放弃领奖）" + CR LF.
+    void appendForfeit(const QByteArray& name);
+
+    // Replaces the results file with the buffer. The first time a run that did not resume
+    // replaces the file, an existing file of an earlier run is first kept beside it as
+    // 抽奖结果-YYYYMMDD-HHMMSS.txt. On failure returns false with the file name and the reason
+    // in error; nothing is lost from the buffer.
+    bool save(QString* error = nullptr);
+
+    // Where the earlier run's file was kept (empty when nothing was kept).
+    QString backupPath() const { return m_backupPath; }
+
+private:
+    bool keepEarlierFile(QString* error);
+
+    EventFolder m_folder;
+    Now m_now;
+    QByteArray m_buffer;
+    bool m_backupPending = true;
+    QString m_backupPath;
+};
