@@ -1,7 +1,9 @@
 #include "draw/alive_index.h"
 
 namespace {
-std::size_t lowBit(std::size_t i) { return i & (~i + 1); }
+std::size_t lowBit(std::size_t i) {
+    return i & (~i + 1);
+}
 } // namespace
 
 void AliveIndex::clear() {

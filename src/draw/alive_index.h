@@ -7,7 +7,7 @@
 // O(log n). A Fenwick tree over 0/1 flags: removing a slot never moves the others, so a pool of
 // a million entries loses a winner without copying anything.
 class AliveIndex {
-public:
+  public:
     void clear();
     void reserve(std::size_t slots);
 
@@ -23,7 +23,7 @@ public:
     // The slot of the alive entry with the 0-based rank k (0 <= k < aliveCount()).
     std::size_t slotOfRank(std::size_t rank) const;
 
-private:
+  private:
     // m_tree[i - 1] holds the number of alive slots in (i - lowbit(i), i], 1-based.
     std::vector<std::int32_t> m_tree;
     std::vector<std::uint8_t> m_alive;

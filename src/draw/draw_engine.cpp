@@ -9,13 +9,13 @@
 #include <algorithm>
 #include <cmath>
 
-QString DrawEngine::participantListName() { return QStringLiteral("\\抽奖号码库.txt"); }
+QString DrawEngine::participantListName() {
+    return QStringLiteral("\\抽奖号码库.txt");
+}
 
 DrawEngine::DrawEngine(PrizeSettings& settings, const EventFolder& folder, Clock& clock,
                        ResultsLog::Now now)
-    : m_settings(settings),
-      m_random(clock),
-      m_levels(settings, m_state),
+    : m_settings(settings), m_random(clock), m_levels(settings, m_state),
       m_results(folder, std::move(now)),
       m_selection(m_pool, m_random, m_state, m_levels, settings) {}
 
@@ -36,7 +36,9 @@ bool DrawEngine::continuePoolLoad(qint64 maxLines) {
     return true;
 }
 
-int DrawEngine::poolLoadPercent() const { return m_loader ? m_loader->percentDone() : 100; }
+int DrawEngine::poolLoadPercent() const {
+    return m_loader ? m_loader->percentDone() : 100;
+}
 
 void DrawEngine::loadPool(const QString& path) {
     beginPoolLoad(path);

@@ -11,7 +11,6 @@
 
 #include <QByteArray>
 #include <QString>
-
 #include <memory>
 #include <optional>
 
@@ -27,7 +26,7 @@ struct StartCheck {
         Ok,
         TooManyEntries, // show the message, then end the program at once without saving
         Refused,        // a level refusal: show the message, the window stays idle
-        EmptyPool       // "没有抽奖数据 或 抽奖名单已经抽完！": show it, nothing is picked
+        EmptyPool // "没有抽奖数据 或 抽奖名单已经抽完！": show it, nothing is picked
     };
     Kind kind = Kind::Ok;
     std::optional<DrawMessage> message;
@@ -40,7 +39,7 @@ struct StartCheck {
 // showing anything itself. Level and option values are read from the live prize settings at
 // every call; the selector's text (code-page bytes) names the level.
 class DrawEngine {
-public:
+  public:
     static QString participantListName(); // "\抽奖号码库.txt"
 
     DrawEngine(PrizeSettings& settings, const EventFolder& folder, Clock& clock,
@@ -66,7 +65,9 @@ public:
     // The selector's text changed.
     LevelSelection selectLevel(const QByteArray& comboText);
     // Start-up and the settings save: the current quota follows the selected level's quota box.
-    void refreshCurrentQuota(const QByteArray& comboText) { m_levels.refreshCurrentQuota(comboText); }
+    void refreshCurrentQuota(const QByteArray& comboText) {
+        m_levels.refreshCurrentQuota(comboText);
+    }
 
     // The checks of a draw start. On Ok the draw's per-draw count and designated winners are
     // fixed for the picking that follows.
@@ -85,7 +86,7 @@ public:
     // results file rewritten at once, one winner at a time.
     PickOutcome pickWinners(const QByteArray& comboText);
 
-private:
+  private:
     PrizeSettings& m_settings;
     DrawState m_state;
     DrawRandom m_random;

@@ -15,7 +15,9 @@ DrawMessage levelUnavailable() {
 DrawMessage noLevelChosen() {
     return {QStringLiteral("您没有选择任何奖项，请选择！"), kInfoCaption};
 }
-DrawMessage levelComplete() { return {QStringLiteral("本奖项抽取完毕"), kInfoCaption}; }
+DrawMessage levelComplete() {
+    return {QStringLiteral("本奖项抽取完毕"), kInfoCaption};
+}
 DrawMessage tooManyEntries() {
     return {ParticipantPool::tooManyEntriesMessage(), msgbox::defaultCaption()};
 }

@@ -18,7 +18,9 @@ void DrawRandom::seedRandom() {
     m_state = qint32(seed);
 }
 
-void DrawRandom::seedRandom(qint32 value) { m_state = value; }
+void DrawRandom::seedRandom(qint32 value) {
+    m_state = value;
+}
 
 int DrawRandom::randomInRange(int low, int high) {
     m_state = qint32(quint32(m_state) * 214013u + 2531011u);

@@ -8,7 +8,7 @@ class Clock;
 // folded with itself (state XOR state >> 15). The rolling display reseeds it once per refresh
 // and the winner selection before every single winner.
 class DrawRandom {
-public:
+  public:
     explicit DrawRandom(Clock& clock);
 
     // Seeds from the millisecond clock. Two seeds in a row are never equal: when the clock has
@@ -23,7 +23,7 @@ public:
 
     qint32 state() const { return m_state; }
 
-private:
+  private:
     Clock& m_clock;
     qint32 m_state = 0;
     bool m_clockSeeded = false;

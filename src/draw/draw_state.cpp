@@ -1,7 +1,9 @@
 #include "draw/draw_state.h"
 
 namespace {
-bool validLevel(int level) { return level >= 1 && level <= DrawState::kLevels; }
+bool validLevel(int level) {
+    return level >= 1 && level <= DrawState::kLevels;
+}
 } // namespace
 
 int DrawState::drawnCount(int level) const {
@@ -13,7 +15,9 @@ void DrawState::setDrawnCount(int level, int count) {
         m_drawnCount[level - 1] = count;
 }
 
-int DrawState::fullMark(int level) const { return validLevel(level) ? m_fullMark[level - 1] : 0; }
+int DrawState::fullMark(int level) const {
+    return validLevel(level) ? m_fullMark[level - 1] : 0;
+}
 
 void DrawState::setFullMark(int level, int mark) {
     if (validLevel(level))

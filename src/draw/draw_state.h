@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-
 #include <array>
 
 // The program-wide values of the draw: the counters of the eight prize levels, the number the
@@ -9,7 +8,7 @@
 // the pause between two rolling refreshes. Levels are numbered 1..8; an index outside that
 // range reads as 0 and is ignored on write.
 class DrawState {
-public:
+  public:
     static constexpr int kLevels = 8;
 
     int drawnCount(int level) const;
@@ -44,7 +43,7 @@ public:
     const QByteArray& progressText() const { return m_progressText; }
     void setProgressText(const QByteArray& text) { m_progressText = text; }
 
-private:
+  private:
     std::array<int, kLevels> m_drawnCount{};
     std::array<int, kLevels> m_fullMark{};
     int m_nextWinnerNumber = 0;

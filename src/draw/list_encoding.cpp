@@ -3,7 +3,6 @@
 #include "platform/text_codec.h"
 
 #include <QStringDecoder>
-
 #include <cstring>
 
 namespace listenc {
@@ -11,9 +10,13 @@ namespace listenc {
 namespace {
 const char kBom[] = "\xEF\xBB\xBF";
 
-bool hasBom(const QByteArray& bytes) { return bytes.startsWith(QByteArray::fromRawData(kBom, 3)); }
+bool hasBom(const QByteArray& bytes) {
+    return bytes.startsWith(QByteArray::fromRawData(kBom, 3));
+}
 
-bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool isContinuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
 
 // Length of the multi-byte sequence at p (2..4), or 0 when it is not valid UTF-8 (overlong
 // forms, surrogates and code points above U+10FFFF are rejected).
@@ -76,7 +79,9 @@ bool scanUtf8(const char* data, qsizetype size, bool* sawMultiByte) {
 }
 } // namespace
 
-bool isValidUtf8(const char* data, qsizetype size) { return scanUtf8(data, size, nullptr); }
+bool isValidUtf8(const char* data, qsizetype size) {
+    return scanUtf8(data, size, nullptr);
+}
 
 Encoding detect(const QByteArray& bytes) {
     if (hasBom(bytes))

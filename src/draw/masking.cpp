@@ -10,7 +10,9 @@ namespace masking {
 
 namespace {
 // Integer part, kept in double so that absurd positions (1e20) clip instead of overflowing.
-double integerPart(double value) { return std::isnan(value) ? 0.0 : std::trunc(value); }
+double integerPart(double value) {
+    return std::isnan(value) ? 0.0 : std::trunc(value);
+}
 } // namespace
 
 QByteArray mask(const QByteArray& entry, const QByteArray& left, const QByteArray& right,

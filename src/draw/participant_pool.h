@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QString>
-
 #include <vector>
 
 // The ordered entries that can still win (code-page byte strings). Entries live in one byte
@@ -12,7 +11,7 @@
 // AliveIndex, so index → entry and removal are O(log n) and nothing is ever copied or shifted.
 // Indexes are 0-based over the remaining entries, in the order they were added.
 class ParticipantPool {
-public:
+  public:
     // The largest pool a draw accepts.
     static constexpr int kMaxEntries = 1000000;
     static QString tooManyEntriesMessage();
@@ -37,7 +36,7 @@ public:
     void adoptBuffer(QByteArray bytes, std::size_t expectedEntries);
     void appendRange(qsizetype offset, int length);
 
-private:
+  private:
     QByteArray m_bytes;
     std::vector<qsizetype> m_offsets;
     std::vector<int> m_lengths;

@@ -69,7 +69,8 @@ bool PoolLoader::loadLines(qint64 maxLines) {
     qint64 lines = 0;
     while (m_position < size && (maxLines < 0 || lines < maxLines)) {
         const char* start = data + m_position;
-        const auto* lf = static_cast<const char*>(std::memchr(start, '\n', size_t(size - m_position)));
+        const auto* lf =
+            static_cast<const char*>(std::memchr(start, '\n', size_t(size - m_position)));
         const char* end = lf ? lf : data + size;
         const char* next = lf ? lf + 1 : data + size;
         if (end > start && end[-1] == '\r')

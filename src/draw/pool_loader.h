@@ -26,7 +26,7 @@ struct PoolFilter {
 // the byte is dropped and the text after it starts a new line, so the load always reaches
 // the end of the file. A UTF-8 list is converted to the code page first.
 class PoolLoader {
-public:
+  public:
     // Empties the pool and makes it take over the (converted) bytes.
     PoolLoader(ParticipantPool& pool, QByteArray fileBytes, PoolFilter filter);
 
@@ -38,7 +38,7 @@ public:
     int percentDone() const;
     listenc::Encoding encoding() const { return m_encoding; }
 
-private:
+  private:
     ParticipantPool& m_pool;
     QByteArray m_bytes; // shares the pool's buffer
     PoolFilter m_filter;

@@ -20,12 +20,15 @@ bool PrizeLevels::isCompleted(const QByteArray& text) const {
     if (text.isEmpty())
         return false;
     for (int level = 1; level <= PrizeSettings::kLevels; ++level)
-        if (m_settings.name(level) == text && conv::nearlyEqual(m_state.fullMark(level), quota(level)))
+        if (m_settings.name(level) == text &&
+            conv::nearlyEqual(m_state.fullMark(level), quota(level)))
             return true;
     return false;
 }
 
-double PrizeLevels::quota(int level) const { return conv::textToNumber(m_settings.quota(level)); }
+double PrizeLevels::quota(int level) const {
+    return conv::textToNumber(m_settings.quota(level));
+}
 
 int PrizeLevels::perDrawCount(int level) const {
     return conv::truncToInt(conv::textToNumber(m_settings.perDraw(level)));

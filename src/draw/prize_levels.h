@@ -4,7 +4,6 @@
 #include "draw/draw_messages.h"
 
 #include <QByteArray>
-
 #include <array>
 #include <optional>
 
@@ -36,7 +35,7 @@ struct LevelSelection {
 // identified by its name: the selector's text is compared byte for byte with the names of
 // levels 1..8 and the first match counts. A level with an empty name does not exist.
 class PrizeLevels {
-public:
+  public:
     PrizeLevels(const PrizeSettings& settings, DrawState& state);
 
     // The first level 1..8 whose name equals text; 0 when none does.
@@ -61,7 +60,7 @@ public:
     // Credits the level with the next winner: drawn count, progress text, next winner number.
     announce::ProgressLine recordWinner(const QByteArray& text);
 
-private:
+  private:
     const PrizeSettings& m_settings;
     DrawState& m_state;
 };

@@ -6,7 +6,6 @@
 
 #include <QByteArray>
 #include <QList>
-
 #include <functional>
 #include <optional>
 
@@ -46,7 +45,7 @@ struct PickOutcome {
 // the pool unless repeats are allowed, and the level's counters. Stops early when the pool runs
 // dry or the level has all its winners; winners picked before stay recorded.
 class WinnerSelection {
-public:
+  public:
     // Called for every winner before the level is credited: the results log records and
     // writes it here.
     using RecordFn = std::function<void(const PickedWinner&)>;
@@ -57,7 +56,7 @@ public:
     PickOutcome pick(const QByteArray& levelName, int perDrawCount,
                      const DesignatedWinners& designated, const RecordFn& record);
 
-private:
+  private:
     ParticipantPool& m_pool;
     DrawRandom& m_random;
     DrawState& m_state;

@@ -5,19 +5,26 @@
 
 #include <QFileInfo>
 
-QString ResultsLog::fileName() { return QStringLiteral("\\抽奖结果.txt"); }
+QString ResultsLog::fileName() {
+    return QStringLiteral("\\抽奖结果.txt");
+}
 
 ResultsLog::ResultsLog(const EventFolder& folder, Now now)
-    : m_folder(folder), m_now(now ? std::move(now) : Now([] { return QDateTime::currentDateTime(); })) {}
+    : m_folder(folder),
+      m_now(now ? std::move(now) : Now([] { return QDateTime::currentDateTime(); })) {}
 
-QString ResultsLog::filePath() const { return m_folder.path(fileName()); }
+QString ResultsLog::filePath() const {
+    return m_folder.path(fileName());
+}
 
 void ResultsLog::resumeWithBuffer(const QByteArray& bytes) {
     m_buffer = bytes;
     m_backupPending = false;
 }
 
-void ResultsLog::resumeFromFile() { resumeWithBuffer(files::readFileBytes(filePath())); }
+void ResultsLog::resumeFromFile() {
+    resumeWithBuffer(files::readFileBytes(filePath()));
+}
 
 void ResultsLog::appendResult(const QByteArray& entry, const QByteArray& levelName) {
     m_buffer += entry;

@@ -5,7 +5,6 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
-
 #include <functional>
 
 // The results log: every winner and forfeit of the run, in code-page bytes, one line each
@@ -13,7 +12,7 @@
 // file is always one complete version. A failed write keeps everything in the buffer and the
 // next write carries it.
 class ResultsLog {
-public:
+  public:
     static QString fileName(); // "\抽奖结果.txt"
     using Now = std::function<QDateTime()>;
 
@@ -42,7 +41,7 @@ public:
     // Where the earlier run's file was kept (empty when nothing was kept).
     QString backupPath() const { return m_backupPath; }
 
-private:
+  private:
     bool keepEarlierFile(QString* error);
 
     EventFolder m_folder;

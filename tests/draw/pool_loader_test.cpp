@@ -1,0 +1,182 @@
+#include "draw/draw_engine.h"
+#include "draw/list_encoding.h"
+#include "draw/participant_pool.h"
+#include "draw/pool_loader.h"
+#include "draw/prize_settings.h"
+#include "platform/text_codec.h"
+#include "support/fakes.h"
+#include "support/temp_event_folder.h"
+
+#include <QStringEncoder>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+using Entries = std::vector<QByteArray>;
+
+Entries entries(const ParticipantPool& pool) {
+    Entries out;
+    for (int i = 0; i < pool.count(); ++i)
+        out.push_back(pool.entryAt(i));
+    return out;
+}
+
+Entries load(const QByteArray& file, PoolFilter filter = {}) {
+    ParticipantPool pool;
+    PoolLoader loader(pool, file, std::move(filter));
+    loader.loadAll();
+    EXPECT_TRUE(loader.atEnd());
+    return entries(pool);
+}
+
+QByteArray cp(const char* utf8) {
+    return codec::cp(utf8);
+}
+
+struct LineCase {
+    const char* name;
+    QByteArray file;
+    Entries expected;
+};
+
+class PoolLineRules : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(PoolLineRules, LoadsTheExpectedEntries) {
+    EXPECT_EQ(load(GetParam().file), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, PoolLineRules,
+    ::testing::Values(LineCase{"Lf", "a\nb\nc\n", {"a", "b", "c"}},
+                      LineCase{"CrLf", "a\r\nb\r\nc\r\n", {"a", "b", "c"}},
+                      LineCase{"NoFinalBreak", "a\r\nb", {"a", "b"}},
+                      LineCase{"EmptyLinesSkipped", "\n\na\r\n\r\n\nb\n\n", {"a", "b"}},
+                      LineCase{"BlanksKept", "  \n a b \n", {"  ", " a b "}},
+                      LineCase{"DuplicatesKept", "x\nx\ny\nx", {"x", "x", "y", "x"}},
+                      LineCase{"CrInsideKept", "a\rb\n", {"a\rb"}},
+                      LineCase{"CrAtEndOfFileDropped", "a\nb\r", {"a", "b"}},
+                      LineCase{"NulEndsLine", QByteArray("ab\0cd\nef", 8), {"ab", "cd", "ef"}},
+                      LineCase{"CtrlZEndsLine",
+                               "ab\x1a"
+                               "cd\n\x1a",
+                               {"ab", "cd"}},
+                      LineCase{"NulAtLineStart", QByteArray("\0\0x\n", 4), {"x"}},
+                      LineCase{"EmptyFile", "", {}}, LineCase{"OnlyBreaks", "\r\n\n\r\n", {}},
+                      LineCase{"GbkBytesKept",
+                               QByteArray("\xd5\xc5\xc8\xfd\r\n\xc0\xee\xcb\xc4"),
+                               {QByteArray("\xd5\xc5\xc8\xfd"), QByteArray("\xc0\xee\xcb\xc4")}}),
+    [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+
+TEST(PoolLoaderTest, DesignatedWinnersAreLeftOutWhenRepeatsAreNotAllowed) {
+    PoolFilter filter;
+    filter.designated = {cp("甲乙"), "007"};
+    const QByteArray file = cp("张三\r\n甲乙\r\n007\r\n甲乙丙\r\n 007\r\n");
+    EXPECT_EQ(load(file, filter), (Entries{cp("张三"), cp("甲乙丙"), " 007"}));
+    filter.allowRepeats = true;
+    EXPECT_EQ(load(file, filter), (Entries{cp("张三"), cp("甲乙"), "007", cp("甲乙丙"), " 007"}));
+}
+
+TEST(PoolLoaderTest, FilterComesFromAllTwentyFourDesignatedBoxes) {
+    PrizeSettings settings;
+    settings.setDesignated(1, 0, "a");
+    settings.setDesignated(8, 2, "x");
+    settings.setDesignated(4, 1, "m");
+    PoolFilter filter = PoolFilter::fromSettings(settings);
+    EXPECT_FALSE(filter.allowRepeats);
+    EXPECT_EQ(load("a\nb\nx\nm\nz\n", filter), (Entries{"b", "z"}));
+    settings.setFlag(PrizeSettings::Flag::AllowRepeats, true);
+    EXPECT_TRUE(PoolFilter::fromSettings(settings).allowRepeats);
+}
+
+TEST(PoolLoaderTest, Utf8ListsAreConvertedToTheCodePage) {
+    const QByteArray utf8 = QByteArray("张三\r\n李四 13800000000\r\nBob\r\n");
+    const Entries expected{cp("张三"), cp("李四 13800000000"), "Bob"};
+    listenc::Encoding encoding{};
+    {
+        ParticipantPool pool;
+        PoolLoader loader(pool, utf8, {});
+        loader.loadAll();
+        encoding = loader.encoding();
+        EXPECT_EQ(entries(pool), expected);
+    }
+    EXPECT_EQ(encoding, listenc::Encoding::Utf8);
+    EXPECT_EQ(load("\xEF\xBB\xBF" + utf8), expected) << "with a byte-order mark";
+    EXPECT_EQ(load("\xEF\xBB\xBF"
+                   "abc\n"),
+              (Entries{"abc"}))
+        << "ASCII after a byte-order mark";
+}
+
+TEST(PoolLoaderTest, CharactersOutsideGbkSurviveTheConversion) {
+    // 𠀀 (U+20000) is not in GBK; GB18030 holds it as four bytes.
+    const QByteArray utf8 = QByteArray("\xF0\xA0\x80\x80\n");
+    const Entries loaded = load(utf8);
+    ASSERT_EQ(loaded.size(), 1u);
+    EXPECT_EQ(codec::toUnicode(loaded[0]), QString::fromUtf8(utf8.chopped(1)));
+}
+
+TEST(ListEncodingTest, Detection) {
+    using listenc::Encoding;
+    EXPECT_EQ(listenc::detect(cp("张三\r\n李四\r\n王五")), Encoding::CodePage);
+    EXPECT_EQ(listenc::detect("plain ascii\n"), Encoding::CodePage);
+    EXPECT_EQ(listenc::detect("\xE5\xBC\xA0\xE4\xB8\x89\n"), Encoding::Utf8);
+    EXPECT_EQ(listenc::detect("\xEF\xBB\xBF"), Encoding::Utf8);
+    // Broken UTF-8 (truncated sequence, overlong form, surrogate) is not UTF-8.
+    EXPECT_EQ(listenc::detect("\xE5\xBC"), Encoding::CodePage);
+    EXPECT_EQ(listenc::detect("\xC0\xAF"), Encoding::CodePage);
+    EXPECT_EQ(listenc::detect("\xED\xA0\x80"), Encoding::CodePage);
+    EXPECT_EQ(listenc::detect("\xF4\x90\x80\x80"), Encoding::CodePage);
+    // GBK for 中国人 is not valid UTF-8.
+    EXPECT_EQ(listenc::detect("\xD6\xD0\xB9\xFA\xC8\xCB"), Encoding::CodePage);
+    // A long ASCII run before the first multi-byte sequence (the eight-byte fast path).
+    EXPECT_EQ(listenc::detect(QByteArray(1000, 'a') + "\xC3\xA9"), Encoding::Utf8);
+    EXPECT_EQ(listenc::detect(QByteArray(1000, 'a') + "\xC3"), Encoding::CodePage);
+}
+
+TEST(PoolLoaderTest, ChunkedLoadGivesTheSameEntriesAsOneGo) {
+    QByteArray file;
+    for (int i = 0; i < 1000; ++i)
+        file += (i % 7 == 0 ? QByteArray() : "e" + QByteArray::number(i)) + "\r\n";
+    const Entries whole = load(file);
+    ParticipantPool pool;
+    PoolLoader loader(pool, file, {});
+    int calls = 0;
+    int lastPercent = 0;
+    while (!loader.loadLines(64)) {
+        ++calls;
+        EXPECT_GE(loader.percentDone(), lastPercent);
+        lastPercent = loader.percentDone();
+    }
+    EXPECT_EQ(calls, 15); // 1000 lines, 64 per call: 15 partial calls and a last one
+    EXPECT_EQ(loader.percentDone(), 100);
+    EXPECT_EQ(entries(pool), whole);
+    EXPECT_EQ(whole.size(), 1000u - 143u);
+}
+
+TEST(PoolLoaderTest, ReloadReplacesThePool) {
+    ParticipantPool pool;
+    PoolLoader(pool, "a\nb\n", {}).loadAll();
+    pool.removeAt(0);
+    PoolLoader(pool, "c\n", {}).loadAll();
+    EXPECT_EQ(entries(pool), (Entries{"c"}));
+}
+
+TEST(DrawEngineLoadTest, NextWinnerNumberIsOneAfterTheLoad) {
+    TempEventFolder temp;
+    temp.writeFile("\\抽奖号码库.txt", "a\r\nb\r\n");
+    PrizeSettings settings;
+    FakeClock clock;
+    DrawEngine engine(settings, temp.folder(), clock);
+    EXPECT_EQ(engine.state().nextWinnerNumber(), 0);
+    engine.beginPoolLoad(temp.path(DrawEngine::participantListName()));
+    EXPECT_EQ(engine.state().nextWinnerNumber(), 0);
+    EXPECT_FALSE(engine.continuePoolLoad(1));
+    EXPECT_EQ(engine.state().nextWinnerNumber(), 0);
+    EXPECT_TRUE(engine.continuePoolLoad(1));
+    EXPECT_EQ(engine.state().nextWinnerNumber(), 1);
+    EXPECT_EQ(engine.pool().count(), 2);
+    EXPECT_EQ(engine.poolLoadPercent(), 100);
+}
+
+} // namespace
