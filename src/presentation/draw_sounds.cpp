@@ -1,0 +1,17 @@
+#include "presentation/draw_sounds.h"
+
+#include "platform/event_folder.h"
+#include "platform/sound.h"
+
+namespace drawsounds {
+
+void startBackgroundTune(Sound& sound, const EventFolder& folder, bool tuneEnabled) {
+    if (tuneEnabled)
+        sound.playMp3(-1, {folder.path(QStringLiteral("\\wav\\bjyy.mp3"))});
+}
+
+void playEndSound(Sound& sound, const EventFolder& folder) {
+    sound.playMp3(1, {folder.path(QStringLiteral("\\wav\\结束.mp3"))});
+}
+
+} // namespace drawsounds

@@ -1,0 +1,35 @@
+#include "presentation/ui/celebration_controller.h"
+
+#include "draw/prize_settings.h"
+#include "platform/library_random.h"
+#include "presentation/ui/celebration_overlay.h"
+
+#include <QWidget>
+
+CelebrationController::CelebrationController(QWidget& stage, const PrizeSettings& settings,
+                                             LibraryRandom& random, QObject* parent)
+    : QObject(parent), m_stage(stage), m_settings(settings), m_random(random),
+      m_durationMs(CelebrationOverlay::kDefaultDurationMs) {}
+
+void CelebrationController::celebrate() {
+    if (m_settings.flag(PrizeSettings::Flag::DisableEffects))
+        return;
+    cancel();
+    // One of the three shows, picked as the program always picked its firework movie.
+    m_random.seed();
+    const int style = m_random.nextInt(1, 3);
+    const quint32 showSeed = m_random.state();
+    m_overlay = new CelebrationOverlay(&m_stage, fireworks::Style(style), showSeed, m_durationMs);
+    connect(m_overlay, &CelebrationOverlay::finished, this, &CelebrationController::finished);
+    m_overlay->start();
+    emit started(style);
+    emit focusStartButtonRequested();
+}
+
+void CelebrationController::cancel() {
+    if (m_overlay)
+        m_overlay->close();
+}
+
+// A closed overlay lingers until its deferred deletion; it no longer counts.
+bool CelebrationController::isShowing() const { return m_overlay && !m_overlay->isHidden(); }

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class CelebrationOverlay;
+class LibraryRandom;
+class PrizeSettings;
+class QWidget;
+
+// The celebration after a stop: unless effects are disabled, fireworks over the draw window
+// for four seconds, one of three shows picked at random. At most one plays at a time; a new
+// draw start or the effects check box cancels it at once.
+class CelebrationController : public QObject {
+    Q_OBJECT
+public:
+    CelebrationController(QWidget& stage, const PrizeSettings& settings, LibraryRandom& random,
+                          QObject* parent = nullptr);
+
+    // Tests shorten the show; the program keeps the default.
+    void setDurationMs(int milliseconds) { m_durationMs = milliseconds; }
+    int durationMs() const { return m_durationMs; }
+
+    // After the winners of a stop are shown.
+    void celebrate();
+    // Closes a showing celebration; nothing when none shows.
+    void cancel();
+    bool isShowing() const;
+    CelebrationOverlay* overlay() const { return m_overlay; }
+
+signals:
+    // The show started with this style (1..3); the start button should take the focus back.
+    void started(int style);
+    void focusStartButtonRequested();
+    // The show closed, by time or cancelled.
+    void finished();
+
+private:
+    QWidget& m_stage;
+    const PrizeSettings& m_settings;
+    LibraryRandom& m_random;
+    int m_durationMs;
+    QPointer<CelebrationOverlay> m_overlay;
+};

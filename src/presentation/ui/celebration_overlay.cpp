@@ -1,0 +1,195 @@
+#include "presentation/ui/celebration_overlay.h"
+
+#include <QCloseEvent>
+#include <QRadialGradient>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr int kSprite = 64;  // glow sprite size; sparks scale it down
+constexpr int kTile = 96;    // repaint granularity in pixels
+constexpr float kTau = 6.28318530718f;
+
+QColor rgb(quint32 colour, int alpha) {
+    return QColor(int((colour >> 16) & 0xFF), int((colour >> 8) & 0xFF), int(colour & 0xFF),
+                  alpha);
+}
+} // namespace
+
+CelebrationOverlay::CelebrationOverlay(QWidget* stage, fireworks::Style style, quint32 seed,
+                                       int durationMs)
+    : QWidget(stage), m_show(style, stage ? stage->width() : 1, stage ? stage->height() : 1, seed,
+                             durationMs / 1000.0),
+      m_durationMs(durationMs) {
+    setObjectName(QStringLiteral("烟花特效"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+    if (stage) {
+        setGeometry(stage->rect());
+        stage->installEventFilter(this);
+    }
+    m_frameTimer = new QTimer(this);
+    m_frameTimer->setTimerType(Qt::PreciseTimer);
+    m_frameTimer->setInterval(kFrameIntervalMs);
+    connect(m_frameTimer, &QTimer::timeout, this, &CelebrationOverlay::tick);
+    m_endTimer = new QTimer(this);
+    m_endTimer->setSingleShot(true);
+    m_endTimer->setInterval(durationMs);
+    connect(m_endTimer, &QTimer::timeout, this, &QWidget::close);
+}
+
+void CelebrationOverlay::start() {
+    if (parentWidget())
+        setGeometry(parentWidget()->rect());
+    raise();
+    show();
+    m_clock.start();
+    m_lastFrameMs = 0;
+    m_frameTimer->start();
+    m_endTimer->start();
+    update();
+}
+
+bool CelebrationOverlay::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize) {
+        setGeometry(parentWidget()->rect());
+        m_show.resize(width(), height());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CelebrationOverlay::closeEvent(QCloseEvent* event) {
+    m_frameTimer->stop();
+    m_endTimer->stop();
+    event->accept();
+    if (!m_finished) {
+        m_finished = true;
+        emit finished();
+    }
+}
+
+void CelebrationOverlay::tick() {
+    const qint64 now = m_clock.elapsed();
+    m_show.advance((now - m_lastFrameMs) / 1000.0);
+    m_lastFrameMs = now;
+    // Repaint where the sparks were (to erase them) and where they are now.
+    const QRegion region = sparkRegion();
+    update(region.united(m_lastRegion));
+    m_lastRegion = region;
+}
+
+// The tiles that the sparks and their trails touch. Repainting the whole screen 60 times a
+// second would repaint the window below as often; tiles keep that to where sparks are.
+QRegion CelebrationOverlay::sparkRegion() const {
+    const int columns = width() / kTile + 1;
+    const int rows = height() / kTile + 1;
+    std::vector<char> touched(size_t(columns * rows), 0);
+    auto mark = [&](float left, float top, float right, float bottom) {
+        const int c0 = std::clamp(int(left) / kTile, 0, columns - 1);
+        const int c1 = std::clamp(int(right) / kTile, 0, columns - 1);
+        const int r0 = std::clamp(int(top) / kTile, 0, rows - 1);
+        const int r1 = std::clamp(int(bottom) / kTile, 0, rows - 1);
+        if (right < 0 || bottom < 0 || left > width() || top > height())
+            return;
+        for (int r = r0; r <= r1; ++r)
+            std::fill_n(touched.begin() + r * columns + c0, c1 - c0 + 1, 1);
+    };
+    for (const fireworks::Spark& s : m_show.sparks()) {
+        float left = s.x, right = s.x, top = s.y, bottom = s.y;
+        for (int i = 0; i < s.trailCount; ++i) {
+            left = std::min(left, s.trailX(i));
+            right = std::max(right, s.trailX(i));
+            top = std::min(top, s.trailY(i));
+            bottom = std::max(bottom, s.trailY(i));
+        }
+        const float pad = s.size * 0.6f + 2;
+        mark(left - pad, top - pad, right + pad, bottom + pad);
+    }
+    QRegion region;
+    for (int r = 0; r < rows; ++r) {
+        int c = 0;
+        while (c < columns) {
+            if (!touched[size_t(r * columns + c)]) {
+                ++c;
+                continue;
+            }
+            const int start = c;
+            while (c < columns && touched[size_t(r * columns + c)])
+                ++c;
+            region += QRect(start * kTile, r * kTile, (c - start) * kTile, kTile);
+        }
+    }
+    return region;
+}
+
+const QPixmap& CelebrationOverlay::glow(quint32 colour) {
+    auto found = m_glows.find(colour);
+    if (found != m_glows.end())
+        return *found;
+    QImage image(kSprite, kSprite, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    QRadialGradient gradient(kSprite / 2.0, kSprite / 2.0, kSprite / 2.0);
+    gradient.setColorAt(0.0, QColor(255, 255, 255, 255));
+    gradient.setColorAt(0.16, rgb(colour, 255));
+    gradient.setColorAt(0.4, rgb(colour, 120));
+    gradient.setColorAt(0.7, rgb(colour, 28));
+    gradient.setColorAt(1.0, rgb(colour, 0));
+    painter.fillRect(image.rect(), gradient);
+    painter.end();
+    return *m_glows.insert(colour, QPixmap::fromImage(image));
+}
+
+void CelebrationOverlay::addGlow(quint32 colour, float x, float y, float diameter,
+                                 float opacity) {
+    if (opacity <= 0.02f || diameter < 1.0f)
+        return;
+    const qreal scale = diameter / kSprite;
+    m_batches[colour].append(QPainter::PixmapFragment::create(
+        QPointF(x, y), QRectF(0, 0, kSprite, kSprite), scale, scale, 0, std::min(1.0f, opacity)));
+}
+
+void CelebrationOverlay::paintEvent(QPaintEvent*) {
+    using fireworks::SparkKind;
+    for (auto& batch : m_batches)
+        batch.clear();
+    const float t = float(m_show.elapsed());
+    for (const fireworks::Spark& s : m_show.sparks()) {
+        const float fade = s.fade();
+        float alpha = s.kind == SparkKind::Star ? std::pow(fade, 0.7f) : fade;
+        if (s.twinkle > 0) {
+            // Flicker, out of step from spark to spark.
+            const float wave = std::sin(kTau * s.twinkle * (t + s.x * 0.013f));
+            alpha *= s.kind == SparkKind::Glitter ? (wave > 0 ? 1.0f : 0.15f)
+                                                  : 0.65f + 0.35f * wave;
+        }
+        switch (s.kind) {
+        case SparkKind::Flash:
+            addGlow(s.colour, s.x, s.y, s.size * (0.6f + 0.4f * fade), fade * fade * 0.7f);
+            addGlow(0xFFFFFF, s.x, s.y, s.size * 0.35f, fade * fade);
+            continue;
+        case SparkKind::Rocket:
+        case SparkKind::Star:
+        case SparkKind::Glitter:
+            break;
+        }
+        for (int i = 1; i < s.trailCount; ++i) {
+            const float along = 1.0f - float(i) / float(s.trailCount);
+            addGlow(s.burstColour && s.kind == SparkKind::Star ? s.burstColour : s.colour,
+                    s.trailX(i), s.trailY(i), s.size * (0.3f + 0.5f * along),
+                    alpha * along * 0.55f);
+        }
+        addGlow(s.colour, s.x, s.y, s.size * (0.75f + 0.25f * fade), alpha);
+    }
+    QPainter painter(this);
+    for (auto it = m_batches.cbegin(); it != m_batches.cend(); ++it) {
+        if (!it->isEmpty())
+            painter.drawPixmapFragments(it->constData(), int(it->size()), glow(it.key()));
+    }
+    ++m_framesPainted;
+}

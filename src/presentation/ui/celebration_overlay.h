@@ -1,0 +1,64 @@
+#pragma once
+
+#include "presentation/firework_show.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QPainter>
+#include <QPixmap>
+#include <QVector>
+#include <QWidget>
+
+#include <vector>
+
+class QTimer;
+
+// The fireworks over the draw window: a child widget covering the whole stage that paints only
+// the sparks, so the winners stay visible wherever there is no spark, and lets every mouse
+// click through to the window below (a new draw can start while it plays). It animates at about
+// 60 frames a second, repainting only the parts of the screen the sparks touch, and closes
+// itself when its time is up.
+class CelebrationOverlay : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kDefaultDurationMs = 4000;
+    static constexpr int kFrameIntervalMs = 16;
+
+    // The overlay deletes itself once closed.
+    CelebrationOverlay(QWidget* stage, fireworks::Style style, quint32 seed,
+                       int durationMs = kDefaultDurationMs);
+
+    // Covers the stage, comes to the front and starts the show and its time limit.
+    void start();
+
+    fireworks::Style style() const { return m_show.style(); }
+    const fireworks::FireworkShow& fireworkShow() const { return m_show; }
+    int framesPainted() const { return m_framesPainted; }
+
+signals:
+    // Once, when the overlay closes: time up or closed early.
+    void finished();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void tick();
+    QRegion sparkRegion() const;
+    const QPixmap& glow(quint32 colour);
+    void addGlow(quint32 colour, float x, float y, float diameter, float opacity);
+
+    fireworks::FireworkShow m_show;
+    int m_durationMs;
+    QTimer* m_frameTimer = nullptr;
+    QTimer* m_endTimer = nullptr;
+    QElapsedTimer m_clock;
+    qint64 m_lastFrameMs = 0;
+    QRegion m_lastRegion;
+    int m_framesPainted = 0;
+    bool m_finished = false;
+    QHash<quint32, QPixmap> m_glows;
+    QHash<quint32, QVector<QPainter::PixmapFragment>> m_batches;
+};

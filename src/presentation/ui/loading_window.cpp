@@ -1,0 +1,80 @@
+#include "presentation/ui/loading_window.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
+
+QString LoadingWindow::loadingText() {
+    return QStringLiteral("正在载入抽奖号码库数据，请稍后...");
+}
+
+QString LoadingWindow::savingText() { return QStringLiteral("正在保存进度，请稍后..."); }
+
+LoadingWindow::LoadingWindow(const QString& text, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    setObjectName(QStringLiteral("LoadingWindow"));
+    setWindowTitle(text);
+    setFixedSize(500, 60);
+    m_label = new QLabel(text, this);
+    m_label->setObjectName(QStringLiteral("透明标签1"));
+    m_label->setGeometry(0, 5, 500, 48);
+    m_label->setAlignment(Qt::AlignCenter);
+    QFont font = m_label->font();
+    font.setPixelSize(21);
+    m_label->setFont(font);
+    QPalette palette = m_label->palette();
+    palette.setColor(QPalette::WindowText, QColor(212, 0, 0));
+    m_label->setPalette(palette);
+    m_sinceRepaint.start();
+}
+
+void LoadingWindow::setText(const QString& text) {
+    m_label->setText(text);
+    setWindowTitle(text);
+}
+
+QString LoadingWindow::text() const { return m_label->text(); }
+
+void LoadingWindow::showCentred() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect area = screen->geometry();
+        move(area.center() - rect().center());
+    }
+    show();
+    raise();
+    // Wait briefly for the window system to map the window, then paint it at once.
+    QElapsedTimer waited;
+    waited.start();
+    while (windowHandle() && !windowHandle()->isExposed() && waited.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    m_sinceRepaint.restart();
+}
+
+bool LoadingWindow::keepPainted() {
+    if (m_sinceRepaint.elapsed() < kRepaintIntervalMs)
+        return false;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    m_sinceRepaint.restart();
+    return true;
+}
+
+// Warm cream to gold, with a gold rim: the red text reads well and it looks like the event.
+void LoadingWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QLinearGradient fill(0, 0, 0, height());
+    fill.setColorAt(0.0, QColor(255, 251, 240));
+    fill.setColorAt(0.55, QColor(252, 236, 200));
+    fill.setColorAt(1.0, QColor(240, 208, 140));
+    painter.fillRect(rect(), fill);
+    painter.setPen(QPen(QColor(201, 150, 43), 2));
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    painter.setPen(QPen(QColor(255, 255, 255, 160), 1));
+    painter.drawLine(3, 3, width() - 4, 3);
+}

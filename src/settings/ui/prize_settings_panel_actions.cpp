@@ -1,0 +1,163 @@
+// The panel's actions: save, the picture buttons, the picture-state timer and the display
+// check boxes.
+#include "config/config_file.h"
+#include "platform/conversions.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "settings/ui/panel_host.h"
+#include "settings/ui/prize_settings_panel.h"
+
+#include <QFileInfo>
+#include <QPushButton>
+
+namespace {
+using Option = PrizeSettings::Option;
+using Flag = PrizeSettings::Flag;
+
+int toInt(const QByteArray& typed) { return conv::truncToInt(conv::textToNumber(typed)); }
+
+// Writes one key and remembers the first failure, so one message can name it.
+class KeyWriter {
+public:
+    explicit KeyWriter(ConfigFile& config) : m_config(config) {}
+    void text(const ConfigKey& key, const QByteArray& value) {
+        QString error;
+        if (!m_config.write(key, value, &error) && m_error.isEmpty())
+            m_error = error.isEmpty() ? m_config.path() : error;
+    }
+    void boolean(const ConfigKey& key, bool value) { text(key, conv::boolToText(value)); }
+    QString error() const { return m_error; }
+
+private:
+    ConfigFile& m_config;
+    QString m_error;
+};
+} // namespace
+
+void PrizeSettingsPanel::save() {
+    const QString saveError = writeSettings();
+    applyToDrawWindow(saveError);
+}
+
+// Every value is written exactly as typed; nothing is validated.
+QString PrizeSettingsPanel::writeSettings() {
+    KeyWriter write(m_config);
+    write.text(keys::kAutoStop, m_model.option(Option::AutoStop));
+    for (int i = 0; i < PrizeSettings::kLevels; ++i)
+        write.text(keys::kLevelQuota[i], m_model.quota(i + 1));
+    write.text(keys::kScrollSpeed, m_model.option(Option::ScrollSpeed));
+    for (int i = 0; i < PrizeSettings::kLevels; ++i)
+        write.text(keys::kLevelName[i], m_model.name(i + 1));
+    for (int i = 0; i < PrizeSettings::kLevels; ++i)
+        write.text(keys::kLevelPerDraw[i], m_model.perDraw(i + 1));
+    write.boolean(keys::kAllowRepeats, m_model.flag(Flag::AllowRepeats));
+    write.text(keys::kPictureWidth, m_model.option(Option::PictureWidth));
+    write.text(keys::kPictureHeight, m_model.option(Option::PictureHeight));
+    return write.error();
+}
+
+void PrizeSettingsPanel::applyToDrawWindow(const QString& saveError) {
+    // A level with an empty name does not exist for the draw, so it is not offered.
+    QList<QByteArray> offered;
+    for (int level = 1; level <= PrizeSettings::kLevels; ++level) {
+        if (!m_model.name(level).isEmpty())
+            offered.append(m_model.name(level));
+    }
+    m_host.rebuildLevelSelector(offered);
+
+    // Re-apply the selected level with what was just saved; of equal names the first counts.
+    const QByteArray selected = m_host.levelSelectorText();
+    int match = 0;
+    for (int level = 1; level <= PrizeSettings::kLevels && !match; ++level) {
+        if (!selected.isEmpty() && m_model.name(level) == selected)
+            match = level;
+    }
+    if (match) {
+        m_host.setPictureBytes(files::readFileBytes(picturePath(match)));
+        m_host.setCurrentQuota(toInt(m_model.quota(match)));
+    } else {
+        m_host.setPictureBytes({});
+    }
+
+    m_host.setPictureBoxSize(toInt(m_model.option(Option::PictureWidth)),
+                             toInt(m_model.option(Option::PictureHeight)));
+    m_host.hidePanel();
+    m_host.setScrollDelay(toInt(m_model.option(Option::ScrollSpeed)));
+    m_host.hidePictureBox();
+    m_saveButton->setEnabled(false);
+
+    if (saveError.isEmpty()) {
+        m_dialogs.messageBox(
+            QStringLiteral("设置完毕！抽奖过程中，请不要再修改奖项设置！"));
+    } else {
+        // The settings already apply to this run; the operator must know they will not
+        // survive a restart.
+        m_dialogs.messageBox(QStringLiteral("奖项设置已生效，但未能写入配置文件，"
+                                            "下次启动将不会保留：\n%1\n"
+                                            "抽奖过程中，请不要再修改奖项设置！")
+                                 .arg(saveError));
+    }
+    emit saved();
+}
+
+void PrizeSettingsPanel::choosePicture(int level) {
+    const auto chosen = m_dialogs.chooseFile(QStringLiteral("图形文件(*.jpg)|*.jpg"));
+    if (!chosen)
+        return;
+    const QString target = picturePath(level);
+    // Choosing the level's own picture again must not delete it by copying it onto itself.
+    const QFileInfo source(*chosen);
+    if (source.exists() && source.canonicalFilePath() == QFileInfo(target).canonicalFilePath())
+        return;
+    const QString folder = QFileInfo(target).absolutePath();
+    if (!files::fileExists(folder))
+        files::createDirectory(folder);
+    if (!files::copyFile(*chosen, target)) {
+        // Otherwise an old picture would go on showing "《有" as if the new one were in place.
+        m_dialogs.messageBox(QStringLiteral("图片未能复制到 %1").arg(target));
+    }
+    refreshPictureState();
+}
+
+void PrizeSettingsPanel::clearPicture(int level) {
+    files::deleteFile(picturePath(level));
+    refreshPictureState();
+}
+
+void PrizeSettingsPanel::refreshPictureState() {
+    for (int i = 0; i < PrizeSettings::kLevels; ++i) {
+        const bool exists = files::fileExists(picturePath(i + 1));
+        const QString caption = exists ? QStringLiteral("《有") : QStringLiteral("《无");
+        if (m_browseButtons[i]->text() != caption)
+            m_browseButtons[i]->setText(caption);
+    }
+    // Labels and pictures placed on the draw screen must never cover the open panel.
+    QWidget* frame = parentWidget();
+    if (frame && frame->isVisible())
+        frame->raise();
+}
+
+void PrizeSettingsPanel::onRowModeClicked(bool checked) {
+    m_config.writeBool(keys::kRowMode, checked);
+    emit rowModeClicked(checked);
+}
+
+void PrizeSettingsPanel::onEffectsClicked(bool checked) {
+    m_config.writeBool(keys::kDisableEffects, checked);
+    m_host.closeCelebration();
+    emit effectsDisabledClicked(checked);
+}
+
+void PrizeSettingsPanel::onButtonsClicked(bool checked) {
+    m_host.setDrawButtonsHidden(checked);
+    m_config.writeBool(keys::kHideButtons, checked);
+    emit buttonsHiddenClicked(checked);
+}
+
+void PrizeSettingsPanel::onMaskingClicked(bool checked) {
+    m_config.writeBool(keys::kMaskEnabled, checked);
+    m_config.write(keys::kMaskLeft, m_model.option(Option::MaskLeft));
+    m_config.write(keys::kMaskRight, m_model.option(Option::MaskRight));
+    m_config.write(keys::kMaskChars, m_model.option(Option::MaskChars));
+    emit maskingClicked(checked);
+}
