@@ -59,7 +59,9 @@ quint32 FireworkShow::pickColour() {
     return kPalette[std::min(count - 1, int(random(0, float(count))))];
 }
 
-bool FireworkShow::roomFor(int count) const { return int(m_sparks.size()) + count <= kMaxSparks; }
+bool FireworkShow::roomFor(int count) const {
+    return int(m_sparks.size()) + count <= kMaxSparks;
+}
 
 Spark& FireworkShow::addSpark(SparkKind kind, float x, float y, float vx, float vy, float life,
                               float size, quint32 colour) {
@@ -94,8 +96,8 @@ void FireworkShow::scheduleLaunches() {
             m_nextLaunch += random(0.2f, 0.34f);
             break;
         case Style::RingsAndHearts:
-            burstAt(x, y, random(0, 1) < 0.4f ? BurstShape::Heart : BurstShape::Ring,
-                    pickColour(), pickColour());
+            burstAt(x, y, random(0, 1) < 0.4f ? BurstShape::Heart : BurstShape::Ring, pickColour(),
+                    pickColour());
             m_nextLaunch += random(0.26f, 0.4f);
             break;
         }
@@ -107,12 +109,12 @@ void FireworkShow::launchRocket(BurstShape shape, quint32 colour) {
     if (!roomFor(1))
         return;
     const float H = m_height;
-    const float rise = random(0.55f, 0.8f);            // seconds to the top
-    const float climb = random(0.5f, 0.82f) * H;       // pixels to the top
+    const float rise = random(0.55f, 0.8f);             // seconds to the top
+    const float climb = random(0.5f, 0.82f) * H;        // pixels to the top
     const float gravity = 2.0f * climb / (rise * rise); // stops it right there
-    Spark& rocket = addSpark(SparkKind::Rocket, random(0.15f, 0.85f) * m_width, H + 4,
-                             random(-0.04f, 0.04f) * H, -gravity * rise, rise, 0.014f * H,
-                             kWhiteGold);
+    Spark& rocket =
+        addSpark(SparkKind::Rocket, random(0.15f, 0.85f) * m_width, H + 4,
+                 random(-0.04f, 0.04f) * H, -gravity * rise, rise, 0.014f * H, kWhiteGold);
     rocket.gravity = gravity;
     rocket.trailLength = 8;
     rocket.emitGlitter = 70;
@@ -120,8 +122,7 @@ void FireworkShow::launchRocket(BurstShape shape, quint32 colour) {
     rocket.burstColour = colour;
 }
 
-void FireworkShow::burstAt(float x, float y, BurstShape shape, quint32 colour,
-                           quint32 second) {
+void FireworkShow::burstAt(float x, float y, BurstShape shape, quint32 colour, quint32 second) {
     if (roomFor(1)) {
         Spark& flash = addSpark(SparkKind::Flash, x, y, 0, 0, 0.2f, 0.13f * m_height, colour);
         flash.burstColour = 0xFFFFFF;
@@ -221,10 +222,10 @@ void FireworkShow::burstHeart(float x, float y, quint32 colour) {
         const float t = kTau * float(i) / float(stars);
         const float st = std::sin(t);
         const float hx = 16.0f * st * st * st;
-        const float hy = -(13.0f * std::cos(t) - 5.0f * std::cos(2 * t) -
-                           2.0f * std::cos(3 * t) - std::cos(4 * t));
-        Spark& star = addSpark(SparkKind::Star, x, y, hx * scale, hy * scale,
-                               random(1.35f, 1.55f), 0.013f * H, colour);
+        const float hy = -(13.0f * std::cos(t) - 5.0f * std::cos(2 * t) - 2.0f * std::cos(3 * t) -
+                           std::cos(4 * t));
+        Spark& star = addSpark(SparkKind::Star, x, y, hx * scale, hy * scale, random(1.35f, 1.55f),
+                               0.013f * H, colour);
         star.drag = 2.2f;
         star.gravity = 0.04f * H;
         star.trailLength = 4;

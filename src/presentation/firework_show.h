@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QtGlobal>
-
 #include <array>
 #include <vector>
 
@@ -26,12 +25,12 @@ struct Spark {
     float x = 0, y = 0;   // position in pixels
     float vx = 0, vy = 0; // pixels per second
     float age = 0, life = 1;
-    float size = 4;         // glow diameter in pixels
-    float drag = 0;         // velocity loss per second (exponential)
-    float gravity = 0;      // pixels per second squared
-    float twinkle = 0;      // 0 steady, else flicker frequency in Hz
-    float emitGlitter = 0;  // glitter sparks shed per second
-    quint32 colour = 0;     // 0xRRGGBB
+    float size = 4;        // glow diameter in pixels
+    float drag = 0;        // velocity loss per second (exponential)
+    float gravity = 0;     // pixels per second squared
+    float twinkle = 0;     // 0 steady, else flicker frequency in Hz
+    float emitGlitter = 0; // glitter sparks shed per second
+    quint32 colour = 0;    // 0xRRGGBB
     quint32 burstColour = 0;
     SparkKind kind = SparkKind::Star;
     BurstShape burst = BurstShape::Peony; // what a rocket opens into
@@ -50,7 +49,7 @@ struct Spark {
 };
 
 class FireworkShow {
-public:
+  public:
     static constexpr int kMaxSparks = 2200;
 
     // seed drives every choice of the show, so a seed replays the same show.
@@ -65,7 +64,7 @@ public:
     const std::vector<Spark>& sparks() const { return m_sparks; }
     int launched() const { return m_launched; }
 
-private:
+  private:
     float random(float low, float high);
     quint32 pickColour();
     void scheduleLaunches();
@@ -75,8 +74,8 @@ private:
     void burstWillow(float x, float y);
     void burstRing(float x, float y, quint32 colour);
     void burstHeart(float x, float y, quint32 colour);
-    Spark& addSpark(SparkKind kind, float x, float y, float vx, float vy, float life,
-                    float size, quint32 colour);
+    Spark& addSpark(SparkKind kind, float x, float y, float vx, float vy, float life, float size,
+                    quint32 colour);
     bool roomFor(int count) const;
     void step(Spark& spark, float dt, std::vector<Spark>& born);
 

@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
-
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -35,7 +34,9 @@ class RecordingHost : public PanelHost {
         pictureBytes = bytes;
         calls << "setPictureBytes";
     }
-    void setCurrentQuota(int quota) override { calls << QStringLiteral("setCurrentQuota %1").arg(quota); }
+    void setCurrentQuota(int quota) override {
+        calls << QStringLiteral("setCurrentQuota %1").arg(quota);
+    }
     void setPictureBoxSize(int width, int height) override {
         calls << QStringLiteral("setPictureBoxSize %1x%2").arg(width).arg(height);
     }

@@ -66,7 +66,8 @@ TEST_F(PanelTest, LevelRowsSitAtTheirDesignedTops) {
         EXPECT_EQ(edit("编辑框_奖项" + n)->y(), tops[level - 1]);
         EXPECT_EQ(edit("编辑框_奖项人数" + n)->y(), tops[level - 1]);
         EXPECT_EQ(edit("编辑框_一次抽" + n)->y(), tops[level - 1]);
-        EXPECT_EQ(button("按钮_奖项" + n + "浏览")->geometry(), QRect(160, tops[level - 1] + 1, 40, 20));
+        EXPECT_EQ(button("按钮_奖项" + n + "浏览")->geometry(),
+                  QRect(160, tops[level - 1] + 1, 40, 20));
     }
 }
 
@@ -110,7 +111,9 @@ TEST_F(PanelTest, FollowsChangesMadeToTheModelByStartUp) {
 }
 
 TEST_F(PanelTest, BytesThatDoNotDecodeStayInTheModelUntilEdited) {
-    const QByteArray odd("\xFF\xFE" "A", 3);
+    const QByteArray odd("\xFF\xFE"
+                         "A",
+                         3);
     model.setLevelField(5, PrizeSettings::LevelField::Name, odd);
     EXPECT_EQ(model.name(5), odd);
     type("编辑框_奖项5", "B");

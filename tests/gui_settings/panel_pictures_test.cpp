@@ -61,7 +61,8 @@ TEST_F(PanelTest, ClearDeletesThePictureSilently) {
 
 TEST_F(PanelTest, IndicatorFollowsFilesChangedBehindThePanelsBack) {
     for (int level = 1; level <= 8; ++level)
-        EXPECT_EQ(button("按钮_奖项" + QString::number(level) + "浏览")->text(), QStringLiteral("《无"));
+        EXPECT_EQ(button("按钮_奖项" + QString::number(level) + "浏览")->text(),
+                  QStringLiteral("《无"));
     temp.writeFile("\\奖品图片\\2.jpg", "x");
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return button("按钮_奖项2浏览")->text() == QStringLiteral("《有"); }, 400));

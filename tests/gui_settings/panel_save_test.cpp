@@ -20,7 +20,8 @@ TEST_F(PanelTest, SaveWritesEveryValueAsTypedInItsOrder) {
     click(box("选择框_是否允许重复抽奖"));
     QTest::mouseClick(button("按钮_保存"), Qt::LeftButton);
 
-    const QStringList names = {"特等奖", "一等奖", "", "三等奖", "四等奖", "五等奖", "六等奖", "七等奖"};
+    const QStringList names = {"特等奖", "一等奖", "",       "三等奖",
+                               "四等奖", "五等奖", "六等奖", "七等奖"};
     QList<QPair<QString, QString>> expected;
     auto add = [&](const QString& key, const QString& value) { expected.append({key, value}); };
     add("自动停止", "8");
@@ -61,9 +62,10 @@ TEST_F(PanelTest, SaveAppliesTheSettingsToTheDrawWindowInOrderThenConfirms) {
     };
     QTest::mouseClick(button("按钮_保存"), Qt::LeftButton);
 
-    EXPECT_EQ(host.calls, (QStringList{"rebuildLevelSelector", "levelSelectorText", "setPictureBytes",
-                                       "setCurrentQuota 5", "setPictureBoxSize 320x220", "hidePanel",
-                                       "setScrollDelay 45", "hidePictureBox"}));
+    EXPECT_EQ(host.calls,
+              (QStringList{"rebuildLevelSelector", "levelSelectorText", "setPictureBytes",
+                           "setCurrentQuota 5", "setPictureBoxSize 320x220", "hidePanel",
+                           "setScrollDelay 45", "hidePictureBox"}));
     EXPECT_EQ(host.pictureBytes, QByteArray("picture three"));
     ASSERT_EQ(fakes->dialogs.messages.size(), 1);
     EXPECT_EQ(fakes->dialogs.messages[0].text, kDone);

@@ -6,9 +6,13 @@
 #include <QTimer>
 #include <QUrl>
 
-void QtSound::selectBackend() { qputenv("QT_MEDIA_BACKEND", "gstreamer"); }
+void QtSound::selectBackend() {
+    qputenv("QT_MEDIA_BACKEND", "gstreamer");
+}
 
-QtSound::QtSound(QObject* parent) : QObject(parent) { selectBackend(); }
+QtSound::QtSound(QObject* parent) : QObject(parent) {
+    selectBackend();
+}
 
 QtSound::~QtSound() {
     if (m_player)

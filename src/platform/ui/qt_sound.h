@@ -13,7 +13,7 @@ class QMediaPlayer;
 // skipped; a list with nothing playable stops; no audio device changes nothing else.
 class QtSound : public QObject, public Sound {
     Q_OBJECT
-public:
+  public:
     // Chooses the GStreamer backend for the whole program. Qt 6.4's FFmpeg backend crashes when
     // no audio device exists, so this must run before the first media player is created; the
     // constructor calls it too.
@@ -32,11 +32,11 @@ public:
     // The file being played, or the empty text.
     QString currentFile() const;
 
-signals:
+  signals:
     // The list ended by itself (all rounds played, or nothing in it could be played).
     void finished();
 
-private:
+  private:
     void ensurePlayer();
     void stopAll();
     void playNext();

@@ -32,4 +32,6 @@ void CelebrationController::cancel() {
 }
 
 // A closed overlay lingers until its deferred deletion; it no longer counts.
-bool CelebrationController::isShowing() const { return m_overlay && !m_overlay->isHidden(); }
+bool CelebrationController::isShowing() const {
+    return m_overlay && !m_overlay->isHidden();
+}

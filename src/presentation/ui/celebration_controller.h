@@ -13,7 +13,7 @@ class QWidget;
 // draw start or the effects check box cancels it at once.
 class CelebrationController : public QObject {
     Q_OBJECT
-public:
+  public:
     CelebrationController(QWidget& stage, const PrizeSettings& settings, LibraryRandom& random,
                           QObject* parent = nullptr);
 
@@ -28,14 +28,14 @@ public:
     bool isShowing() const;
     CelebrationOverlay* overlay() const { return m_overlay; }
 
-signals:
+  signals:
     // The show started with this style (1..3); the start button should take the focus back.
     void started(int style);
     void focusStartButtonRequested();
     // The show closed, by time or cancelled.
     void finished();
 
-private:
+  private:
     QWidget& m_stage;
     const PrizeSettings& m_settings;
     LibraryRandom& m_random;

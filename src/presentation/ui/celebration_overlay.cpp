@@ -3,18 +3,16 @@
 #include <QCloseEvent>
 #include <QRadialGradient>
 #include <QTimer>
-
 #include <algorithm>
 #include <cmath>
 
 namespace {
-constexpr int kSprite = 64;  // glow sprite size; sparks scale it down
-constexpr int kTile = 96;    // repaint granularity in pixels
+constexpr int kSprite = 64; // glow sprite size; sparks scale it down
+constexpr int kTile = 96;   // repaint granularity in pixels
 constexpr float kTau = 6.28318530718f;
 
 QColor rgb(quint32 colour, int alpha) {
-    return QColor(int((colour >> 16) & 0xFF), int((colour >> 8) & 0xFF), int(colour & 0xFF),
-                  alpha);
+    return QColor(int((colour >> 16) & 0xFF), int((colour >> 8) & 0xFF), int(colour & 0xFF), alpha);
 }
 } // namespace
 
@@ -145,8 +143,7 @@ const QPixmap& CelebrationOverlay::glow(quint32 colour) {
     return *m_glows.insert(colour, QPixmap::fromImage(image));
 }
 
-void CelebrationOverlay::addGlow(quint32 colour, float x, float y, float diameter,
-                                 float opacity) {
+void CelebrationOverlay::addGlow(quint32 colour, float x, float y, float diameter, float opacity) {
     if (opacity <= 0.02f || diameter < 1.0f)
         return;
     const qreal scale = diameter / kSprite;
@@ -165,8 +162,8 @@ void CelebrationOverlay::paintEvent(QPaintEvent*) {
         if (s.twinkle > 0) {
             // Flicker, out of step from spark to spark.
             const float wave = std::sin(kTau * s.twinkle * (t + s.x * 0.013f));
-            alpha *= s.kind == SparkKind::Glitter ? (wave > 0 ? 1.0f : 0.15f)
-                                                  : 0.65f + 0.35f * wave;
+            alpha *=
+                s.kind == SparkKind::Glitter ? (wave > 0 ? 1.0f : 0.15f) : 0.65f + 0.35f * wave;
         }
         switch (s.kind) {
         case SparkKind::Flash:

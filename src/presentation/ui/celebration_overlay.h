@@ -8,7 +8,6 @@
 #include <QPixmap>
 #include <QVector>
 #include <QWidget>
-
 #include <vector>
 
 class QTimer;
@@ -20,7 +19,7 @@ class QTimer;
 // itself when its time is up.
 class CelebrationOverlay : public QWidget {
     Q_OBJECT
-public:
+  public:
     static constexpr int kDefaultDurationMs = 4000;
     static constexpr int kFrameIntervalMs = 16;
 
@@ -35,16 +34,16 @@ public:
     const fireworks::FireworkShow& fireworkShow() const { return m_show; }
     int framesPainted() const { return m_framesPainted; }
 
-signals:
+  signals:
     // Once, when the overlay closes: time up or closed early.
     void finished();
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void tick();
     QRegion sparkRegion() const;
     const QPixmap& glow(quint32 colour);

@@ -12,7 +12,9 @@ QString LoadingWindow::loadingText() {
     return QStringLiteral("正在载入抽奖号码库数据，请稍后...");
 }
 
-QString LoadingWindow::savingText() { return QStringLiteral("正在保存进度，请稍后..."); }
+QString LoadingWindow::savingText() {
+    return QStringLiteral("正在保存进度，请稍后...");
+}
 
 LoadingWindow::LoadingWindow(const QString& text, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
@@ -37,7 +39,9 @@ void LoadingWindow::setText(const QString& text) {
     setWindowTitle(text);
 }
 
-QString LoadingWindow::text() const { return m_label->text(); }
+QString LoadingWindow::text() const {
+    return m_label->text();
+}
 
 void LoadingWindow::showCentred() {
     QScreen* screen = QGuiApplication::primaryScreen();

@@ -10,7 +10,7 @@ class QLabel;
 // small borderless window in the middle of the screen with one line of red text.
 class LoadingWindow : public QWidget {
     Q_OBJECT
-public:
+  public:
     static constexpr int kRepaintIntervalMs = 50;
 
     static QString loadingText(); // "正在载入抽奖号码库数据，请稍后..."
@@ -30,10 +30,10 @@ public:
     // Keyboard and mouse input wait until the job is done. Returns true when it did work.
     bool keepPainted();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QLabel* m_label;
     QElapsedTimer m_sinceRepaint;
 };

@@ -11,7 +11,9 @@ PrizePictureBox::PrizePictureBox(QWidget* parent) : QWidget(parent) {
     setGeometry(72, 296, 248, 240);
 }
 
-PrizePictureBox::~PrizePictureBox() { stopMovie(); }
+PrizePictureBox::~PrizePictureBox() {
+    stopMovie();
+}
 
 void PrizePictureBox::setPictureBytes(const QByteArray& bytes) {
     stopMovie();
@@ -61,8 +63,7 @@ QRect PrizePictureBox::pictureRect() const {
     if (source.isEmpty() || width() <= 0 || height() <= 0)
         return {};
     const QSize fitted = source.scaled(size(), Qt::KeepAspectRatio);
-    return QRect(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2),
-                 fitted);
+    return QRect(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
 }
 
 void PrizePictureBox::paintEvent(QPaintEvent*) {

@@ -12,7 +12,7 @@ class QMovie;
 // the rest of the box stays transparent. Animated GIFs play.
 class PrizePictureBox : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit PrizePictureBox(QWidget* parent = nullptr);
     ~PrizePictureBox() override;
 
@@ -25,10 +25,10 @@ public:
     // Where the picture is drawn inside the box.
     QRect pictureRect() const;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     void stopMovie();
     QSize pictureSize() const;
 

@@ -7,7 +7,7 @@
 // owns its controls and the configuration writes; everything it changes outside itself goes
 // through this interface, so the panel can be tested with a recording fake.
 class PanelHost {
-public:
+  public:
     virtual ~PanelHost() = default;
 
     // Show the frame that holds the panel (password login).

@@ -17,7 +17,9 @@ using Field = PrizeSettings::LevelField;
 
 constexpr int kRowTops[PrizeSettings::kLevels] = {28, 53, 78, 102, 126, 150, 174, 198};
 
-QString text(const char* utf8) { return QString::fromUtf8(utf8); }
+QString text(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
 } // namespace
 
 PrizeSettingsPanel::PrizeSettingsPanel(PrizeSettings& model, ConfigFile& config,
@@ -136,8 +138,7 @@ QLineEdit* PrizeSettingsPanel::addEdit(const char* name, const QRect& geometry) 
     return edit;
 }
 
-QLabel* PrizeSettingsPanel::addLabel(const char* name, const QRect& geometry,
-                                     const char* caption) {
+QLabel* PrizeSettingsPanel::addLabel(const char* name, const QRect& geometry, const char* caption) {
     auto* label = new QLabel(text(caption), this);
     label->setObjectName(text(name));
     label->setGeometry(geometry);
@@ -208,7 +209,9 @@ void PrizeSettingsPanel::closePanel() {
     m_saveButton->setEnabled(false);
 }
 
-bool PrizeSettingsPanel::isSaveEnabled() const { return m_saveButton->isEnabled(); }
+bool PrizeSettingsPanel::isSaveEnabled() const {
+    return m_saveButton->isEnabled();
+}
 
 QString PrizeSettingsPanel::picturePath(int level) const {
     return m_folder.path(QStringLiteral("\\奖品图片\\%1.jpg").arg(level));

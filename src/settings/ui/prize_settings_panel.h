@@ -4,7 +4,6 @@
 #include "platform/event_folder.h"
 
 #include <QGroupBox>
-
 #include <array>
 
 class ConfigFile;
@@ -24,7 +23,7 @@ struct Services;
 // The designated winners live only in the model: the panel never shows them.
 class PrizeSettingsPanel : public QGroupBox {
     Q_OBJECT
-public:
+  public:
     static constexpr int kPictureStateIntervalMs = 200;
 
     PrizeSettingsPanel(PrizeSettings& model, ConfigFile& config, const EventFolder& folder,
@@ -48,7 +47,7 @@ public:
     // The prize picture file of a level (1..8) in the event folder.
     QString picturePath(int level) const;
 
-signals:
+  signals:
     // After the check box was clicked and its key written (the new state).
     void rowModeClicked(bool rowMode);
     void effectsDisabledClicked(bool disabled);
@@ -57,7 +56,7 @@ signals:
     // After a save finished (message confirmed).
     void saved();
 
-private:
+  private:
     void buildLevelRows();
     void buildOptions();
     void buildMaskingLine();

@@ -14,11 +14,13 @@ namespace {
 using Option = PrizeSettings::Option;
 using Flag = PrizeSettings::Flag;
 
-int toInt(const QByteArray& typed) { return conv::truncToInt(conv::textToNumber(typed)); }
+int toInt(const QByteArray& typed) {
+    return conv::truncToInt(conv::textToNumber(typed));
+}
 
 // Writes one key and remembers the first failure, so one message can name it.
 class KeyWriter {
-public:
+  public:
     explicit KeyWriter(ConfigFile& config) : m_config(config) {}
     void text(const ConfigKey& key, const QByteArray& value) {
         QString error;
@@ -28,7 +30,7 @@ public:
     void boolean(const ConfigKey& key, bool value) { text(key, conv::boolToText(value)); }
     QString error() const { return m_error; }
 
-private:
+  private:
     ConfigFile& m_config;
     QString m_error;
 };
@@ -87,8 +89,7 @@ void PrizeSettingsPanel::applyToDrawWindow(const QString& saveError) {
     m_saveButton->setEnabled(false);
 
     if (saveError.isEmpty()) {
-        m_dialogs.messageBox(
-            QStringLiteral("设置完毕！抽奖过程中，请不要再修改奖项设置！"));
+        m_dialogs.messageBox(QStringLiteral("设置完毕！抽奖过程中，请不要再修改奖项设置！"));
     } else {
         // The settings already apply to this run; the operator must know they will not
         // survive a restart.

@@ -1,0 +1,130 @@
+#include "draw/prize_settings.h"
+#include "platform/library_random.h"
+#include "presentation/ui/celebration_controller.h"
+#include "presentation/ui/celebration_overlay.h"
+#include "support/fakes.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+class CelebrationTest : public ::testing::Test {
+  protected:
+    CelebrationTest() : random(clock), celebration(stage, settings, random) {
+        stage.resize(640, 480);
+        button = new QPushButton(QStringLiteral("开始"), &stage);
+        button->setGeometry(270, 200, 100, 40);
+        stage.show();
+        celebration.setDurationMs(300);
+    }
+
+    QWidget stage;
+    QPushButton* button = nullptr;
+    PrizeSettings settings;
+    FakeClock clock;
+    LibraryRandom random;
+    CelebrationController celebration;
+};
+
+TEST_F(CelebrationTest, ShowsOverTheWholeWindowAndClosesItselfWhenTimeIsUp) {
+    QSignalSpy started(&celebration, &CelebrationController::started);
+    QSignalSpy focus(&celebration, &CelebrationController::focusStartButtonRequested);
+    QSignalSpy finished(&celebration, &CelebrationController::finished);
+    celebration.celebrate();
+    ASSERT_TRUE(celebration.isShowing());
+    CelebrationOverlay* overlay = celebration.overlay();
+    EXPECT_TRUE(overlay->isVisible());
+    EXPECT_EQ(overlay->geometry(), stage.rect());
+    EXPECT_EQ(stage.children().last(), overlay); // in front of every control
+    EXPECT_EQ(started.size(), 1);
+    EXPECT_EQ(focus.size(), 1);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return overlay->framesPainted() >= 3; }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !celebration.isShowing(); }, 2000));
+    EXPECT_EQ(finished.size(), 1);
+}
+
+TEST_F(CelebrationTest, DefaultsToFourSeconds) {
+    CelebrationController fresh(stage, settings, random);
+    EXPECT_EQ(fresh.durationMs(), 4000);
+}
+
+TEST_F(CelebrationTest, PicksOneOfThreeShowsAsTheLibraryRandomDecides) {
+    clock.now = 777;
+    LibraryRandom expected(clock);
+    expected.seed();
+    const int style = expected.nextInt(1, 3);
+    QSignalSpy started(&celebration, &CelebrationController::started);
+    celebration.celebrate();
+    ASSERT_EQ(started.size(), 1);
+    EXPECT_EQ(started[0][0].toInt(), style);
+    EXPECT_EQ(int(celebration.overlay()->style()), style);
+}
+
+TEST_F(CelebrationTest, EveryStyleComesUpOverManyCelebrations) {
+    QSet<int> seen;
+    QSignalSpy started(&celebration, &CelebrationController::started);
+    for (int i = 0; i < 30 && seen.size() < 3; ++i) {
+        clock.now += 37;
+        celebration.celebrate();
+        seen.insert(started.last()[0].toInt());
+        celebration.cancel();
+    }
+    EXPECT_EQ(seen, (QSet<int>{1, 2, 3}));
+}
+
+TEST_F(CelebrationTest, NothingShowsWhileEffectsAreDisabled) {
+    settings.setFlag(PrizeSettings::Flag::DisableEffects, true);
+    QSignalSpy focus(&celebration, &CelebrationController::focusStartButtonRequested);
+    celebration.celebrate();
+    EXPECT_FALSE(celebration.isShowing());
+    EXPECT_EQ(celebration.overlay(), nullptr);
+    EXPECT_EQ(focus.size(), 0);
+}
+
+TEST_F(CelebrationTest, CancelClosesAtOnceAndIsHarmlessWhenNothingShows) {
+    QSignalSpy finished(&celebration, &CelebrationController::finished);
+    celebration.cancel();
+    EXPECT_EQ(finished.size(), 0);
+    celebration.setDurationMs(60000);
+    celebration.celebrate();
+    celebration.cancel();
+    EXPECT_FALSE(celebration.isShowing());
+    EXPECT_EQ(finished.size(), 1);
+    celebration.cancel();
+    EXPECT_EQ(finished.size(), 1);
+}
+
+TEST_F(CelebrationTest, ANewCelebrationReplacesTheOneShowing) {
+    celebration.setDurationMs(60000);
+    celebration.celebrate();
+    QPointer<CelebrationOverlay> first = celebration.overlay();
+    celebration.celebrate();
+    EXPECT_NE(celebration.overlay(), first.data());
+    EXPECT_TRUE(first.isNull() || first->isHidden());
+    const auto overlays = stage.findChildren<CelebrationOverlay*>();
+    EXPECT_EQ(std::count_if(overlays.begin(), overlays.end(),
+                            [](CelebrationOverlay* o) { return !o->isHidden(); }),
+              1);
+}
+
+TEST_F(CelebrationTest, ClicksGoThroughToTheWindowBelow) {
+    celebration.setDurationMs(60000);
+    celebration.celebrate();
+    ASSERT_TRUE(celebration.isShowing());
+    QSignalSpy clicked(button, &QPushButton::clicked);
+    const QPoint centre = button->geometry().center();
+    EXPECT_EQ(stage.childAt(centre), button);
+    QTest::mouseClick(stage.windowHandle(), Qt::LeftButton, {}, centre);
+    EXPECT_EQ(clicked.size(), 1);
+    EXPECT_EQ(celebration.overlay()->focusPolicy(), Qt::NoFocus);
+}
+
+TEST_F(CelebrationTest, FollowsTheWindowWhenItIsResized) {
+    celebration.setDurationMs(60000);
+    celebration.celebrate();
+    stage.resize(900, 500);
+    EXPECT_EQ(celebration.overlay()->geometry(), QRect(0, 0, 900, 500));
+}
