@@ -1,18 +1,15 @@
 // Pool benchmarks at a million entries: loading against `wc -l` on the same file, the memory a
 // loaded pool holds, picking and removing 50 winners, and one rolling refresh.
 
-#include "pool_bench_data.h"
-
 #include "draw/draw_engine.h"
 #include "draw/prize_settings.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "pool_bench_data.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
-
 #include <benchmark/benchmark.h>
-
 #include <chrono>
 #include <cstdio>
 #include <fcntl.h>

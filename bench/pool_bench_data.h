@@ -8,7 +8,6 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
-
 #include <random>
 #include <vector>
 
@@ -23,8 +22,13 @@ inline std::vector<QByteArray> characters(const char* utf8) {
 
 // About 15 bytes per line on average; lines are written with CR LF.
 inline QByteArray participantList(int lines, unsigned seed = 20261212) {
-    const std::vector<QByteArray> surnames = characters("王李张刘陈杨黄赵吴周徐孙马朱胡郭何高林罗郑梁谢宋唐许韩冯邓曹彭曾肖田董袁潘于蒋蔡余杜叶程苏魏吕丁任沈姚卢姜崔钟谭陆汪范金石廖贾夏韦付方白邹孟熊秦邱江尹薛闫段雷侯龙史陶黎贺顾毛郝龚邵万钱严覃武戴莫孔向汤");
-    const std::vector<QByteArray> given = characters("伟芳娜敏静丽强磊军洋勇艳杰娟涛明超秀霞平刚桂英华玉兰萍红建国文辉力鹏飞云志宇浩然晨阳欣怡梓轩子涵雨婷佳琪思远博文俊杰嘉怡");
+    const std::vector<QByteArray> surnames =
+        characters("王李张刘陈杨黄赵吴周徐孙马朱胡郭何高林罗郑梁谢宋唐许韩冯邓曹彭曾肖田董袁潘于蒋"
+                   "蔡余杜叶程苏魏吕丁任沈姚卢姜崔钟谭陆汪范金石廖贾夏韦付方白邹孟熊秦邱江尹薛闫段"
+                   "雷侯龙史陶黎贺顾毛郝龚邵万钱严覃武戴莫孔向汤");
+    const std::vector<QByteArray> given =
+        characters("伟芳娜敏静丽强磊军洋勇艳杰娟涛明超秀霞平刚桂英华玉兰萍红建国文辉力鹏飞云志宇浩"
+                   "然晨阳欣怡梓轩子涵雨婷佳琪思远博文俊杰嘉怡");
     std::mt19937 rng(seed);
     QByteArray out;
     out.reserve(qsizetype(lines) * 17);

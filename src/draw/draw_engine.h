@@ -34,6 +34,13 @@ struct StartCheck {
     bool ok() const { return kind == Kind::Ok; }
 };
 
+// One draw, as the draw window's controller runs it (texts are code-page bytes):
+//   StartCheck check = engine.startChecks(comboText);      // show check.message unless ok()
+//   while rolling: label = engine.rollingText();           // every scroll delay
+//   PickOutcome out = engine.pickWinners(comboText);       // after the stop
+//   show out.winnerLabel, out.congratulation, out.progress; out.poolExhausted and
+//   out.resultsWriteError as message boxes; play the end sound.
+//
 // The draw engine for the draw window: the pool, the level counters, the generator and the
 // results log, answering every operation with plain values (messages, texts, winners) and never
 // showing anything itself. Level and option values are read from the live prize settings at

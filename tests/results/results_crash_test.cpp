@@ -47,6 +47,12 @@ TEST(ResultsCrashTest, AKilledWriterAlwaysLeavesOneCompleteVersion) {
         ASSERT_GE(child, 0);
         if (child == 0)
             rewriteForever(temp.folder(), 1 + round * 100000);
+        if (round == 0) {
+            // Make sure the writer really gets going at least once, however slow the disk.
+            for (int waited = 0; waited < 5000 && versionOf(temp.readFile("\\抽奖结果.txt")) <= 0;
+                 ++waited)
+                usleep(1000);
+        }
         usleep(useconds_t(1000 + rng() % 15000)); // a random moment within the rewriting
         ASSERT_EQ(kill(child, SIGKILL), 0);
         int status = 0;
