@@ -130,6 +130,20 @@ void BM_LoadVersusWcL(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadVersusWcL)->Iterations(10)->Unit(benchmark::kMillisecond);
 
+// The same list saved as UTF-8: validated and converted to the code page before the lines.
+void BM_LoadUtf8List(benchmark::State& state) {
+    QTemporaryDir folder;
+    const QString path = folder.path() + QStringLiteral("/utf8.txt");
+    benchdata::writeFile(path, codec::toUnicode(files::readFileBytes(listFile().path)).toUtf8());
+    PrizeSettings settings;
+    SteadyClock clock;
+    DrawEngine engine(settings, EventFolder(folder.path()), clock);
+    for (auto _ : state)
+        timeLoad(engine, path);
+    state.counters["entries"] = engine.pool().count();
+}
+BENCHMARK(BM_LoadUtf8List)->Iterations(5)->Unit(benchmark::kMillisecond);
+
 // A loaded engine shared by the draw benchmarks.
 struct LoadedEngine {
     PrizeSettings settings;

@@ -62,6 +62,13 @@ INSTANTIATE_TEST_SUITE_P(
                                "cd\n\x1a",
                                {"ab", "cd"}},
                       LineCase{"NulAtLineStart", QByteArray("\0\0x\n", 4), {"x"}},
+                      LineCase{"NulAfterALongLine",
+                               QByteArray(20, 'a') + QByteArray(1, '\0') + QByteArray(30, 'b') +
+                                   "\n",
+                               {QByteArray(20, 'a'), QByteArray(30, 'b')}},
+                      LineCase{"CtrlZDeepInAFile",
+                               QByteArray(5000, 'x') + "\x1a" + QByteArray(100, 'y'),
+                               {QByteArray(5000, 'x'), QByteArray(100, 'y')}},
                       LineCase{"EmptyFile", "", {}}, LineCase{"OnlyBreaks", "\r\n\n\r\n", {}},
                       LineCase{"GbkBytesKept",
                                QByteArray("\xd5\xc5\xc8\xfd\r\n\xc0\xee\xcb\xc4"),
