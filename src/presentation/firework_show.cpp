@@ -8,9 +8,10 @@ namespace fireworks {
 namespace {
 constexpr float kTau = 6.28318530718f;
 
-// Bright colours that read well on a projector, over a red or a photo background.
-constexpr quint32 kPalette[] = {0xFF3B3B, 0xFFD24A, 0x52FF6E, 0x4FA8FF, 0xC46BFF,
-                                0xFF6BD5, 0xFFFFFF, 0xFF9A2E, 0x3FF2FF, 0xB8FF3F};
+// Bright colours that read well on a projector over the usual red background (so no plain
+// red) or a photo.
+constexpr quint32 kPalette[] = {0xFFE15A, 0x52FF6E, 0x5AB4FF, 0xC77DFF, 0xFF7AD9,
+                                0xFFFFFF, 0xFFA63D, 0x46F5FF, 0xC2FF4A, 0xB9C9FF};
 constexpr quint32 kGold = 0xFFC850;
 constexpr quint32 kWhiteGold = 0xFFF2C0;
 
@@ -114,7 +115,7 @@ void FireworkShow::launchRocket(BurstShape shape, quint32 colour) {
     const float gravity = 2.0f * climb / (rise * rise); // stops it right there
     Spark& rocket =
         addSpark(SparkKind::Rocket, random(0.15f, 0.85f) * m_width, H + 4,
-                 random(-0.04f, 0.04f) * H, -gravity * rise, rise, 0.014f * H, kWhiteGold);
+                 random(-0.04f, 0.04f) * H, -gravity * rise, rise, 0.02f * H, kWhiteGold);
     rocket.gravity = gravity;
     rocket.trailLength = 8;
     rocket.emitGlitter = 70;
@@ -124,7 +125,7 @@ void FireworkShow::launchRocket(BurstShape shape, quint32 colour) {
 
 void FireworkShow::burstAt(float x, float y, BurstShape shape, quint32 colour, quint32 second) {
     if (roomFor(1)) {
-        Spark& flash = addSpark(SparkKind::Flash, x, y, 0, 0, 0.2f, 0.13f * m_height, colour);
+        Spark& flash = addSpark(SparkKind::Flash, x, y, 0, 0, 0.22f, 0.2f * m_height, colour);
         flash.burstColour = 0xFFFFFF;
     }
     switch (shape) {
@@ -147,7 +148,7 @@ void FireworkShow::burstAt(float x, float y, BurstShape shape, quint32 colour, q
 
 void FireworkShow::burstPeony(float x, float y, quint32 colour, quint32 second) {
     const float H = m_height;
-    const int stars = 110;
+    const int stars = 130;
     const float speed = random(0.5f, 0.62f) * H;
     for (int i = 0; i < stars && roomFor(1); ++i) {
         const float angle = random(0, kTau);
@@ -155,10 +156,10 @@ void FireworkShow::burstPeony(float x, float y, quint32 colour, quint32 second) 
         const float along = std::sqrt(1.0f - std::pow(random(0, 1), 2.0f));
         const float v = speed * along * random(0.9f, 1.05f);
         Spark& s = addSpark(SparkKind::Star, x, y, v * std::cos(angle), v * std::sin(angle),
-                            random(1.2f, 1.6f), random(0.011f, 0.014f) * H, colour);
+                            random(1.2f, 1.6f), random(0.017f, 0.021f) * H, colour);
         s.drag = 2.6f;
         s.gravity = 0.11f * H;
-        s.trailLength = 5;
+        s.trailLength = 7;
         s.twinkle = random(0, 1) < 0.25f ? random(8, 14) : 0;
     }
     // A pistil: a small core of a second colour.
@@ -167,7 +168,7 @@ void FireworkShow::burstPeony(float x, float y, quint32 colour, quint32 second) 
         const float angle = random(0, kTau);
         const float v = speed * 0.42f * random(0.6f, 1.0f);
         Spark& s = addSpark(SparkKind::Star, x, y, v * std::cos(angle), v * std::sin(angle),
-                            random(0.9f, 1.2f), 0.011f * H, second);
+                            random(0.9f, 1.2f), 0.016f * H, second);
         s.drag = 2.6f;
         s.gravity = 0.1f * H;
         s.trailLength = 3;
@@ -176,13 +177,13 @@ void FireworkShow::burstPeony(float x, float y, quint32 colour, quint32 second) 
 
 void FireworkShow::burstWillow(float x, float y) {
     const float H = m_height;
-    const int stars = 85;
+    const int stars = 64;
     const float speed = random(0.34f, 0.42f) * H;
     for (int i = 0; i < stars && roomFor(1); ++i) {
         const float angle = random(0, kTau);
         const float v = speed * std::sqrt(random(0.25f, 1.0f));
         Spark& s = addSpark(SparkKind::Star, x, y, v * std::cos(angle), v * std::sin(angle),
-                            random(1.8f, 2.4f), random(0.009f, 0.012f) * H,
+                            random(1.8f, 2.4f), random(0.014f, 0.018f) * H,
                             random(0, 1) < 0.8f ? kGold : kWhiteGold);
         s.drag = 1.9f;
         s.gravity = 0.16f * H;
@@ -204,7 +205,7 @@ void FireworkShow::burstRing(float x, float y, quint32 colour) {
         const float ex = std::cos(angle) * speed;
         const float ey = std::sin(angle) * speed * tilt;
         Spark& star = addSpark(SparkKind::Star, x, y, ex * c - ey * s, ex * s + ey * c,
-                               random(1.3f, 1.5f), 0.013f * H, colour);
+                               random(1.3f, 1.5f), 0.019f * H, colour);
         star.drag = 2.2f;
         star.gravity = 0.05f * H;
         star.trailLength = 4;
@@ -267,7 +268,7 @@ void FireworkShow::step(Spark& spark, float dt, std::vector<Spark>& born) {
         g.vx = random(-0.03f, 0.03f) * H + (tail ? spark.vx * 0.1f : 0);
         g.vy = random(-0.02f, 0.04f) * H;
         g.life = tail ? random(0.25f, 0.45f) : random(0.3f, 0.6f);
-        g.size = random(0.004f, 0.007f) * H;
+        g.size = random(0.007f, 0.011f) * H;
         g.drag = 3;
         g.gravity = 0.12f * H;
         g.twinkle = random(14, 24);

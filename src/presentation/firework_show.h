@@ -19,7 +19,7 @@ enum class Style {
 enum class SparkKind : quint8 { Rocket, Star, Glitter, Flash };
 enum class BurstShape : quint8 { Peony, Willow, Ring, Heart };
 
-inline constexpr int kMaxTrail = 14;
+inline constexpr int kMaxTrail = 11;
 
 struct Spark {
     float x = 0, y = 0;   // position in pixels

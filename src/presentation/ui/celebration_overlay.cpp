@@ -1,6 +1,7 @@
 #include "presentation/ui/celebration_overlay.h"
 
 #include <QCloseEvent>
+#include <QPaintEvent>
 #include <QRadialGradient>
 #include <QTimer>
 #include <algorithm>
@@ -125,14 +126,18 @@ QRegion CelebrationOverlay::sparkRegion() const {
     return region;
 }
 
-const QPixmap& CelebrationOverlay::glow(quint32 colour) {
-    auto found = m_glows.find(colour);
+// A round glow with a white-hot core, made once per colour and size: drawing a ready sprite at
+// a whole-pixel position is the cheapest thing the raster painter does.
+const QPixmap& CelebrationOverlay::glow(quint32 colour, int diameter) {
+    const quint64 key = (quint64(colour) << 16) | quint64(diameter);
+    auto found = m_glows.find(key);
     if (found != m_glows.end())
         return *found;
-    QImage image(kSprite, kSprite, QImage::Format_ARGB32_Premultiplied);
+    QImage image(diameter, diameter, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    QRadialGradient gradient(kSprite / 2.0, kSprite / 2.0, kSprite / 2.0);
+    const qreal r = diameter / 2.0;
+    QRadialGradient gradient(r, r, r);
     gradient.setColorAt(0.0, QColor(255, 255, 255, 255));
     gradient.setColorAt(0.16, rgb(colour, 255));
     gradient.setColorAt(0.4, rgb(colour, 120));
@@ -140,25 +145,34 @@ const QPixmap& CelebrationOverlay::glow(quint32 colour) {
     gradient.setColorAt(1.0, rgb(colour, 0));
     painter.fillRect(image.rect(), gradient);
     painter.end();
-    return *m_glows.insert(colour, QPixmap::fromImage(image));
+    return *m_glows.insert(key, QPixmap::fromImage(image));
 }
 
-void CelebrationOverlay::addGlow(quint32 colour, float x, float y, float diameter, float opacity) {
-    if (opacity <= 0.02f || diameter < 1.0f)
+void CelebrationOverlay::drawGlow(QPainter& painter, quint32 colour, float x, float y,
+                                  float diameter, float opacity) {
+    if (opacity <= 0.03f || diameter < 1.5f)
         return;
-    const qreal scale = diameter / kSprite;
-    m_batches[colour].append(QPainter::PixmapFragment::create(
-        QPointF(x, y), QRectF(0, 0, kSprite, kSprite), scale, scale, 0, std::min(1.0f, opacity)));
+    // Large glows come in steps of 8 pixels, so a shrinking flash needs few sprites.
+    int size = int(diameter + 0.5f);
+    if (size > 48)
+        size = size / 8 * 8;
+    const int left = int(x) - size / 2;
+    const int top = int(y) - size / 2;
+    if (!m_paintBounds.intersects(QRect(left, top, size, size)))
+        return;
+    painter.setOpacity(std::min(1.0f, opacity));
+    painter.drawPixmap(left, top, glow(colour, size));
 }
 
-void CelebrationOverlay::paintEvent(QPaintEvent*) {
+void CelebrationOverlay::paintEvent(QPaintEvent* event) {
     using fireworks::SparkKind;
-    for (auto& batch : m_batches)
-        batch.clear();
+    QPainter painter(this);
+    m_paintBounds = event->rect();
     const float t = float(m_show.elapsed());
     for (const fireworks::Spark& s : m_show.sparks()) {
         const float fade = s.fade();
-        float alpha = s.kind == SparkKind::Star ? std::pow(fade, 0.7f) : fade;
+        // Stars burn at full strength for most of their life, then die down.
+        float alpha = s.kind == SparkKind::Star ? std::min(1.0f, 2.2f * fade) : fade;
         if (s.twinkle > 0) {
             // Flicker, out of step from spark to spark.
             const float wave = std::sin(kTau * s.twinkle * (t + s.x * 0.013f));
@@ -167,26 +181,36 @@ void CelebrationOverlay::paintEvent(QPaintEvent*) {
         }
         switch (s.kind) {
         case SparkKind::Flash:
-            addGlow(s.colour, s.x, s.y, s.size * (0.6f + 0.4f * fade), fade * fade * 0.7f);
-            addGlow(0xFFFFFF, s.x, s.y, s.size * 0.35f, fade * fade);
+            drawGlow(painter, s.colour, s.x, s.y, s.size * (0.6f + 0.4f * fade),
+                     fade * fade * 0.7f);
+            drawGlow(painter, 0xFFFFFF, s.x, s.y, s.size * 0.35f, fade * fade);
             continue;
         case SparkKind::Rocket:
         case SparkKind::Star:
         case SparkKind::Glitter:
             break;
         }
+        // The trail: a streak from the spark back along its path, thinning and fading. Fast
+        // sparks leave gaps between samples, which are filled so the streak stays unbroken.
+        const quint32 trailColour =
+            s.burstColour && s.kind == SparkKind::Star ? s.burstColour : s.colour;
+        float previousX = s.x, previousY = s.y;
         for (int i = 1; i < s.trailCount; ++i) {
             const float along = 1.0f - float(i) / float(s.trailCount);
-            addGlow(s.burstColour && s.kind == SparkKind::Star ? s.burstColour : s.colour,
-                    s.trailX(i), s.trailY(i), s.size * (0.3f + 0.5f * along),
-                    alpha * along * 0.55f);
+            const float diameter = s.size * (0.25f + 0.5f * along);
+            const float x = s.trailX(i), y = s.trailY(i);
+            const float gap = std::hypot(x - previousX, y - previousY);
+            const int fill = std::min(2, int(gap / std::max(2.0f, diameter * 0.9f)));
+            for (int k = 1; k <= fill; ++k) {
+                const float f = float(k) / float(fill + 1);
+                drawGlow(painter, trailColour, previousX + (x - previousX) * f,
+                         previousY + (y - previousY) * f, diameter, alpha * along * 0.5f);
+            }
+            drawGlow(painter, trailColour, x, y, diameter, alpha * along * 0.5f);
+            previousX = x;
+            previousY = y;
         }
-        addGlow(s.colour, s.x, s.y, s.size * (0.75f + 0.25f * fade), alpha);
-    }
-    QPainter painter(this);
-    for (auto it = m_batches.cbegin(); it != m_batches.cend(); ++it) {
-        if (!it->isEmpty())
-            painter.drawPixmapFragments(it->constData(), int(it->size()), glow(it.key()));
+        drawGlow(painter, s.colour, s.x, s.y, s.size * (0.75f + 0.25f * fade), alpha);
     }
     ++m_framesPainted;
 }

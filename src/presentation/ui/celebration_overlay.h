@@ -6,7 +6,6 @@
 #include <QHash>
 #include <QPainter>
 #include <QPixmap>
-#include <QVector>
 #include <QWidget>
 #include <vector>
 
@@ -46,8 +45,9 @@ class CelebrationOverlay : public QWidget {
   private:
     void tick();
     QRegion sparkRegion() const;
-    const QPixmap& glow(quint32 colour);
-    void addGlow(quint32 colour, float x, float y, float diameter, float opacity);
+    const QPixmap& glow(quint32 colour, int diameter);
+    void drawGlow(QPainter& painter, quint32 colour, float x, float y, float diameter,
+                  float opacity);
 
     fireworks::FireworkShow m_show;
     int m_durationMs;
@@ -58,6 +58,6 @@ class CelebrationOverlay : public QWidget {
     QRegion m_lastRegion;
     int m_framesPainted = 0;
     bool m_finished = false;
-    QHash<quint32, QPixmap> m_glows;
-    QHash<quint32, QVector<QPainter::PixmapFragment>> m_batches;
+    QHash<quint64, QPixmap> m_glows;
+    QRect m_paintBounds;
 };
