@@ -74,11 +74,16 @@ void CelebrationOverlay::closeEvent(QCloseEvent* event) {
 
 void CelebrationOverlay::tick() {
     const qint64 now = m_clock.elapsed();
-    m_show.advance((now - m_lastFrameMs) / 1000.0);
+    advanceFrame((now - m_lastFrameMs) / 1000.0);
     m_lastFrameMs = now;
+}
+
+void CelebrationOverlay::advanceFrame(double seconds) {
+    m_show.advance(seconds);
     // Repaint where the sparks were (to erase them) and where they are now.
     const QRegion region = sparkRegion();
-    update(region.united(m_lastRegion));
+    m_lastRepaint = region.united(m_lastRegion);
+    update(m_lastRepaint);
     m_lastRegion = region;
 }
 

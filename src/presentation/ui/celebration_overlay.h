@@ -29,6 +29,12 @@ class CelebrationOverlay : public QWidget {
     // Covers the stage, comes to the front and starts the show and its time limit.
     void start();
 
+    // One animation frame: moves the show on and repaints where sparks were and are. The frame
+    // timer calls it; benchmarks call it directly.
+    void advanceFrame(double seconds);
+    // Where the last frame repainted.
+    QRegion lastRepaint() const { return m_lastRepaint; }
+
     fireworks::Style style() const { return m_show.style(); }
     const fireworks::FireworkShow& fireworkShow() const { return m_show; }
     int framesPainted() const { return m_framesPainted; }
@@ -56,6 +62,7 @@ class CelebrationOverlay : public QWidget {
     QElapsedTimer m_clock;
     qint64 m_lastFrameMs = 0;
     QRegion m_lastRegion;
+    QRegion m_lastRepaint;
     int m_framesPainted = 0;
     bool m_finished = false;
     QHash<quint64, QPixmap> m_glows;
