@@ -1,0 +1,106 @@
+#include "app/ui/stage_look.h"
+
+#include "app/titles.h"
+#include "app/ui/draw_window.h"
+#include "app/ui/level_selector.h"
+#include "config/config_keys.h"
+#include "platform/conversions.h"
+#include "platform/files.h"
+#include "platform/text_codec.h"
+#include "platform/ui/colorref.h"
+#include "platform/ui/image_button.h"
+#include "platform/ui/transparent_label.h"
+
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <cmath>
+
+namespace stage_look {
+namespace {
+
+QSize screenSize() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().size() : QSize(1024, 768);
+}
+
+void setWidth(QWidget* widget, int width) { widget->resize(width, widget->height()); }
+void setLeft(QWidget* widget, int left) { widget->move(left, widget->y()); }
+void setTop(QWidget* widget, int top) { widget->move(widget->x(), top); }
+
+int titleHeight(const QWidget* title) {
+    return conv::floorToInt(QFontInfo(title->font()).pointSizeF() * 1.8);
+}
+
+} // namespace
+
+void sizeToScreen(DrawWindow& window) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    window.setGeometry(screen ? screen->geometry() : QRect(QPoint(0, 0), screenSize()));
+    const int width = screenSize().width();
+    setWidth(window.mainTitle(), width);
+    setWidth(window.congratsLabel(), width);
+    setWidth(window.subtitle(), width);
+}
+
+void showTitles(DrawWindow& window) {
+    window.mainTitle()->setText(
+        codec::toUnicode(titles::read(window.config(), titles::Title::Main)));
+    window.subtitle()->setText(codec::toUnicode(titles::read(window.config(), titles::Title::Sub)));
+}
+
+void placeButtonHandle(DrawWindow& window) {
+    const ImageButton* start = window.startButton();
+    window.buttonHandle()->move(start->x() + start->width(), start->y());
+}
+
+void applyBackgroundColour(DrawWindow& window) {
+    const QByteArray stored = window.config().read(keys::kWindowBackground);
+    if (stored.isEmpty())
+        return;
+    window.setBackgroundColour(
+        colourFromColorref(quint32(conv::truncToInt(conv::textToNumber(stored)))));
+}
+
+void loadBackground(DrawWindow& window) {
+    window.setBackgroundPicture(files::readFileBytes(window.folder().path(QStringLiteral("\\底图.jpg"))));
+    const QColor subtitleColour = textColour(window.subtitle());
+    setTextColour(window.progressLabel(), subtitleColour);
+    setTextColour(window.levelLabel(), subtitleColour);
+}
+
+void applyDefaultLayout(DrawWindow& window) {
+    const QSize screen = screenSize();
+    for (ImageButton* button : {window.startButton(), window.stopButton()})
+        setLeft(button, conv::truncToInt(screen.width() / 2.0 - button->width() / 2.0));
+    window.winnersLabel()->setGeometry(0, window.winnersLabel()->y(), screen.width(),
+                                       window.winnersLabel()->height());
+    setLeft(window.congratsLabel(), 0);
+    LevelSelector* selector = window.levelSelector();
+    setTop(selector, conv::truncToInt(screen.height() - selector->height() - 60.0));
+    for (QWidget* label : {static_cast<QWidget*>(window.levelLabel()),
+                           static_cast<QWidget*>(window.progressLabel())})
+        setTop(label, conv::truncToInt(screen.height() - label->height() - 55.0));
+    // The handle stays at the button it moves.
+    placeButtonHandle(window);
+}
+
+void applyTitleHeights(DrawWindow& window) {
+    for (QWidget* title : {static_cast<QWidget*>(window.mainTitle()),
+                           static_cast<QWidget*>(window.subtitle())})
+        title->resize(title->width(), titleHeight(title));
+}
+
+void applyInitialLook(DrawWindow& window) {
+    sizeToScreen(window);
+    showTitles(window);
+    placeButtonHandle(window);
+    applyBackgroundColour(window);
+    loadBackground(window);
+    applyDefaultLayout(window);
+    applyTitleHeights(window);
+    window.startButton()->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace stage_look

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QObject>
+
+class DrawWindow;
+
+// The menu entries "更换主标题" and "更换副标题": an input box pre-filled with the stored
+// title; on confirmation the title is stored (the empty text included) and shown, on cancel
+// nothing changes.
+class TitleInputs : public QObject {
+    Q_OBJECT
+public:
+    explicit TitleInputs(DrawWindow& window);
+
+    void editMainTitle();
+    void editSubtitle();
+
+private:
+    DrawWindow& m_window;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/dialogs.h"
+
+#include <QPointer>
+#include <QWidget>
+
+// The standard dialogs as Qt shows them. Each dialog is modal and centred on the owner window
+// (the draw window once it exists); message boxes take the button and icon set of their style
+// value and answer with the msgbox result codes.
+class QtDialogs : public Dialogs {
+public:
+    explicit QtDialogs(QWidget* owner = nullptr);
+    void setOwner(QWidget* owner) { m_owner = owner; }
+
+    using Dialogs::messageBox;
+    int messageBox(const QString& text, int style, const QString& caption) override;
+    bool inputBox(const QString& prompt, const QString& title, QString& value,
+                  bool masked = false) override;
+    std::optional<QString> chooseFile(const QString& filter) override;
+    std::optional<FontChoice> chooseFont() override;
+    std::optional<quint32> chooseColour(quint32 initial) override;
+
+private:
+    QWidget* owner() const;
+    QPointer<QWidget> m_owner;
+};
