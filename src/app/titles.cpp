@@ -11,7 +11,9 @@ const ConfigKey& keyOf(Title title) {
 }
 } // namespace
 
-QByteArray defaultText() { return codec::cp("某某公司现场抽奖仪式"); }
+QByteArray defaultText() {
+    return codec::cp("某某公司现场抽奖仪式");
+}
 
 QByteArray read(const ConfigFile& config, Title title) {
     return config.read(keyOf(title), defaultText());

@@ -35,6 +35,8 @@ constexpr ControlSpec kControls[] = {
 
 } // namespace
 
-std::span<const ControlSpec> drawScreenControls() { return kControls; }
+std::span<const ControlSpec> drawScreenControls() {
+    return kControls;
+}
 
 } // namespace stage

@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QRect>
-
 #include <span>
 
 // The controls of the draw screen as designed: name, kind, place, look and mouse behaviour.

@@ -20,7 +20,9 @@
 #include <QPainter>
 
 namespace {
-QString name(const char* utf8) { return QString::fromUtf8(utf8); }
+QString name(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
 } // namespace
 
 DrawWindow::DrawWindow(const EventFolder& folder, Services services, QWidget* parent)
@@ -50,6 +52,8 @@ void DrawWindow::buildControls() {
     const auto table = stage::drawScreenControls();
     for (size_t i = 0; i < table.size(); ++i)
         createControl(int(i));
+    // The buttons' drag handle is invisible; the hand cursor shows where it is.
+    buttonHandle()->setCursor(Qt::PointingHandCursor);
 
     // Hidden switch label: no text, made visible by Ctrl+Shift+K.
     auto* switchLabel = new TransparentLabel(this);

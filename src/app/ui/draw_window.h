@@ -8,7 +8,6 @@
 #include <QColor>
 #include <QPixmap>
 #include <QWidget>
-
 #include <functional>
 
 class AnimationBox;
@@ -29,7 +28,7 @@ class TransparentLabel;
 // below. The window itself only runs the title inputs.
 class DrawWindow : public QWidget {
     Q_OBJECT
-public:
+  public:
     DrawWindow(const EventFolder& folder, Services services, QWidget* parent = nullptr);
     ~DrawWindow() override;
 
@@ -77,7 +76,7 @@ public:
     using CloseQuery = std::function<bool()>;
     void setCloseQuery(CloseQuery query) { m_closeQuery = std::move(query); }
 
-signals:
+  signals:
     // Space pressed while the window or the level selector has the focus and the settings
     // frame is hidden: the start button's action (or the stop while rolling) should run.
     void spaceStartRequested();
@@ -88,13 +87,13 @@ signals:
     // The operator closed the settings frame with its close mark.
     void settingsFrameClosed();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void buildControls();
     QWidget* createControl(int index);
 

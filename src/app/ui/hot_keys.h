@@ -8,6 +8,6 @@ class DrawWindow;
 // (DrawWindow::resultsRequested), Ctrl+Shift+K shows the switch label.
 class HotKeys : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit HotKeys(DrawWindow& window);
 };

@@ -19,13 +19,13 @@ struct ControlSpec;
 // - a right press on the controls marked for it opens the popup menu.
 class InputRules : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit InputRules(DrawWindow& window);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     bool onKeyPress(QKeyEvent* event);
     bool onMousePress(const stage::ControlSpec& spec, QMouseEvent* event);
 

@@ -1,5 +1,6 @@
 #include "app/ui/level_selector.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -7,6 +8,13 @@ LevelSelector::LevelSelector(QWidget* parent) : QComboBox(parent) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(8);
+    // Warm colours that sit well on the festive red screen.
+    setStyleSheet(
+        QStringLiteral("QComboBox { background: #fff7e0; color: #8b0000; border: 1px solid #d4a017;"
+                       " border-radius: 4px; padding: 0 2px 0 4px; }"
+                       "QComboBox:focus { border: 1px solid #ffd24a; }"
+                       "QComboBox QAbstractItemView { background: #fff7e0; color: #8b0000;"
+                       " selection-background-color: #c8201a; selection-color: #ffe9a8; }"));
     setCurrentIndex(-1);
     setEditText(QString());
 }
@@ -26,6 +34,13 @@ void LevelSelector::addLevel(const QString& name) {
     addItem(name);
     setCurrentIndex(index);
     setEditText(typed);
+}
+
+void LevelSelector::changeEvent(QEvent* event) {
+    // The style sheet keeps the edit line on the default font; it follows the selector's.
+    if (event->type() == QEvent::FontChange && lineEdit())
+        lineEdit()->setFont(font());
+    QComboBox::changeEvent(event);
 }
 
 QStringList LevelSelector::levels() const {

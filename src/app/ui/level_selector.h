@@ -8,10 +8,13 @@
 // item by itself); only the operator's choices and edits reach the level selection.
 class LevelSelector : public QComboBox {
     Q_OBJECT
-public:
+  public:
     explicit LevelSelector(QWidget* parent = nullptr);
 
     void clearLevels();
     void addLevel(const QString& name);
     QStringList levels() const;
+
+  protected:
+    void changeEvent(QEvent* event) override;
 };

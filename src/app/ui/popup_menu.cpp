@@ -6,7 +6,9 @@
 namespace popup_menu {
 namespace {
 
-QString tr8(const char* text) { return QString::fromUtf8(text); }
+QString tr8(const char* text) {
+    return QString::fromUtf8(text);
+}
 
 QMenu* addSubmenu(QMenu* menu, const char* title, std::initializer_list<const char*> entries) {
     QMenu* sub = menu->addMenu(tr8(title));
@@ -38,7 +40,8 @@ QMenu* build(QWidget* parent) {
     menu->addAction(tr8("查看抽奖结果"));
     menu->addAction(tr8("导出抽奖结果"));
     addSubmenu(menu, "背景图控制", {"更换背景图", "取消背景图", "选择纯色背景"});
-    QMenu* music = addSubmenu(menu, "背景音乐控制", {"更换背景音乐", "启用背景音乐", "禁用背景音乐"});
+    QMenu* music =
+        addSubmenu(menu, "背景音乐控制", {"更换背景音乐", "启用背景音乐", "禁用背景音乐"});
     makeExclusivePair(music, "启用背景音乐", "禁用背景音乐");
     addSubmenu(menu, "字体颜色设置", {"主标题", "副标题", "滚动及抽取结果", "恭喜提示"});
     menu->addAction(tr8("最小化界面"));

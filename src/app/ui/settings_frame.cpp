@@ -8,7 +8,6 @@
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 
 namespace {
 
@@ -56,13 +55,12 @@ SettingsFrame::SettingsFrame(QWidget* parent) : QFrame(parent) {
 }
 
 void SettingsFrame::buildParts() {
-    m_title = makeLabel(this, names::kSettingsTitle, {6, -1, 69, 24},
-                        QStringLiteral("● 奖项设置"));
+    m_title = makeLabel(this, names::kSettingsTitle, {6, -1, 69, 24}, QStringLiteral("● 奖项设置"));
     QFont titleFont = m_title->font();
-    titleFont.setPixelSize(12);
+    titleFont.setPixelSize(13);
     titleFont.setBold(true);
     m_title->setFont(titleFont);
-    setTextColour(m_title, QColor(255, 236, 170));
+    setTextColour(m_title, QColor(255, 246, 214));
 
     m_icon = new QLabel(this);
     m_icon->setObjectName(QString::fromUtf8(names::kSettingsIcon));
@@ -97,8 +95,9 @@ void SettingsFrame::attachGroupBox(QGroupBox* groupBox) {
     groupBox->setGeometry(kGroupBoxGeometry);
     groupBox->setAttribute(Qt::WA_NoMousePropagation);
     groupBox->show();
-    m_header->raise();
-    m_close->raise();
+    for (QWidget* part : {static_cast<QWidget*>(m_title), static_cast<QWidget*>(m_icon),
+                          static_cast<QWidget*>(m_header), static_cast<QWidget*>(m_close)})
+        part->raise();
 }
 
 bool SettingsFrame::eventFilter(QObject* watched, QEvent* event) {
@@ -122,12 +121,9 @@ void SettingsFrame::paintEvent(QPaintEvent*) {
     QLinearGradient band(0, 0, 0, kTitleBand);
     band.setColorAt(0, QColor(196, 30, 30));
     band.setColorAt(1, QColor(140, 8, 8));
-    QPainterPath bandPath;
-    bandPath.addRoundedRect(area.adjusted(0, 0, 0, -(area.height() - kTitleBand)), 4, 4);
-    bandPath.addRect(area.adjusted(0, kTitleBand / 2.0, 0, -(area.height() - kTitleBand)));
-    painter.setPen(Qt::NoPen);
+    painter.setClipRect(0, 0, width(), kTitleBand);
     painter.setBrush(band);
-    painter.drawPath(bandPath.simplified());
+    painter.drawRoundedRect(area, 4, 4);
 }
 
 void SettingsFrame::mousePressEvent(QMouseEvent* event) {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QFrame>
+#include <QGroupBox>
 #include <QPoint>
 #include <QPointer>
 
-class QGroupBox;
 class QLabel;
 
 // The frame that holds the prize settings panel (外形框1): its icon, title, column header and
@@ -13,7 +13,7 @@ class QLabel;
 // is released (nothing is saved). The close mark hides the frame and emits closedByOperator.
 class SettingsFrame : public QFrame {
     Q_OBJECT
-public:
+  public:
     explicit SettingsFrame(QWidget* parent = nullptr);
 
     static constexpr QRect kDesignedGeometry{16, 144, 268, 464};
@@ -29,17 +29,17 @@ public:
     QLabel* header() const { return m_header; }
     QLabel* closeMark() const { return m_close; }
 
-signals:
+  signals:
     void closedByOperator();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void buildParts();
 
     QLabel* m_icon = nullptr;

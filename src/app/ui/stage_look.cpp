@@ -14,7 +14,6 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QScreen>
-
 #include <cmath>
 
 namespace stage_look {
@@ -25,9 +24,15 @@ QSize screenSize() {
     return screen ? screen->geometry().size() : QSize(1024, 768);
 }
 
-void setWidth(QWidget* widget, int width) { widget->resize(width, widget->height()); }
-void setLeft(QWidget* widget, int left) { widget->move(left, widget->y()); }
-void setTop(QWidget* widget, int top) { widget->move(widget->x(), top); }
+void setWidth(QWidget* widget, int width) {
+    widget->resize(width, widget->height());
+}
+void setLeft(QWidget* widget, int left) {
+    widget->move(left, widget->y());
+}
+void setTop(QWidget* widget, int top) {
+    widget->move(widget->x(), top);
+}
 
 int titleHeight(const QWidget* title) {
     return conv::floorToInt(QFontInfo(title->font()).pointSizeF() * 1.8);
@@ -64,7 +69,8 @@ void applyBackgroundColour(DrawWindow& window) {
 }
 
 void loadBackground(DrawWindow& window) {
-    window.setBackgroundPicture(files::readFileBytes(window.folder().path(QStringLiteral("\\底图.jpg"))));
+    window.setBackgroundPicture(
+        files::readFileBytes(window.folder().path(QStringLiteral("\\底图.jpg"))));
     const QColor subtitleColour = textColour(window.subtitle());
     setTextColour(window.progressLabel(), subtitleColour);
     setTextColour(window.levelLabel(), subtitleColour);
@@ -87,8 +93,8 @@ void applyDefaultLayout(DrawWindow& window) {
 }
 
 void applyTitleHeights(DrawWindow& window) {
-    for (QWidget* title : {static_cast<QWidget*>(window.mainTitle()),
-                           static_cast<QWidget*>(window.subtitle())})
+    for (QWidget* title :
+         {static_cast<QWidget*>(window.mainTitle()), static_cast<QWidget*>(window.subtitle())})
         title->resize(title->width(), titleHeight(title));
 }
 

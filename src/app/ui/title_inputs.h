@@ -9,12 +9,12 @@ class DrawWindow;
 // nothing changes.
 class TitleInputs : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit TitleInputs(DrawWindow& window);
 
     void editMainTitle();
     void editSubtitle();
 
-private:
+  private:
     DrawWindow& m_window;
 };

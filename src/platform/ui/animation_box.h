@@ -10,7 +10,7 @@ class QMovie;
 // stretched to the box. Keeps the bytes, so callers can ask what it holds.
 class AnimationBox : public QLabel {
     Q_OBJECT
-public:
+  public:
     explicit AnimationBox(QWidget* parent = nullptr);
 
     // Replaces the picture. Empty or undecodable data leaves the box empty. Returns whether the
@@ -19,7 +19,7 @@ public:
     const QByteArray& pictureData() const { return m_data; }
     bool hasPicture() const { return m_decoded; }
 
-private:
+  private:
     void clearPicture();
 
     QByteArray m_data;

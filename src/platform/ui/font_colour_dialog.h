@@ -12,13 +12,13 @@ class QPushButton;
 // that opens the colour chooser, as the operator knows it from the system font dialog.
 class FontColourDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit FontColourDialog(QWidget* parent = nullptr);
 
     FontChoice choice() const;
     void setColour(const QColor& colour);
 
-private:
+  private:
     void pickColour();
 
     QFontDialog* m_fonts = nullptr;

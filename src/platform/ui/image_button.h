@@ -8,7 +8,7 @@
 // left to the window (it starts and stops the draw), so the button never clicks on space itself.
 class ImageButton : public QAbstractButton {
     Q_OBJECT
-public:
+  public:
     struct Look {
         QColor faceTop;
         QColor faceBottom;
@@ -24,7 +24,7 @@ public:
 
     static constexpr int kCornerEllipse = 22;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     bool hitButton(const QPoint& pos) const override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -32,7 +32,7 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
-private:
+  private:
     Look m_look;
     bool m_hovered = false;
 };

@@ -4,6 +4,6 @@
 
 // The monotonic clock: milliseconds since the system started.
 class QtClock : public Clock {
-public:
+  public:
     qint64 tickCount() override;
 };

@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-
 #include <vector>
 
 namespace {
@@ -112,8 +111,7 @@ int QtDialogs::messageBox(const QString& text, int style, const QString& caption
     return closedResult(style);
 }
 
-bool QtDialogs::inputBox(const QString& prompt, const QString& title, QString& value,
-                         bool masked) {
+bool QtDialogs::inputBox(const QString& prompt, const QString& title, QString& value, bool masked) {
     QInputDialog dialog(owner());
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
@@ -146,8 +144,8 @@ std::optional<FontChoice> QtDialogs::chooseFont() {
 }
 
 std::optional<quint32> QtDialogs::chooseColour(quint32 initial) {
-    const QColor colour = QColorDialog::getColor(colourFromColorref(initial), owner(),
-                                                 QStringLiteral("颜色"));
+    const QColor colour =
+        QColorDialog::getColor(colourFromColorref(initial), owner(), QStringLiteral("颜色"));
     if (!colour.isValid())
         return std::nullopt;
     return colorrefFromColour(colour);

@@ -9,7 +9,7 @@
 // (the draw window once it exists); message boxes take the button and icon set of their style
 // value and answer with the msgbox result codes.
 class QtDialogs : public Dialogs {
-public:
+  public:
     explicit QtDialogs(QWidget* owner = nullptr);
     void setOwner(QWidget* owner) { m_owner = owner; }
 
@@ -21,7 +21,7 @@ public:
     std::optional<FontChoice> chooseFont() override;
     std::optional<quint32> chooseColour(quint32 initial) override;
 
-private:
+  private:
     QWidget* owner() const;
     QPointer<QWidget> m_owner;
 };

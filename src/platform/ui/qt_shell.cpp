@@ -3,7 +3,6 @@
 #include <QDesktopServices>
 #include <QProcess>
 #include <QUrl>
-
 #include <cstdio>
 #include <cstdlib>
 

@@ -4,7 +4,7 @@
 
 // Documents open with the desktop's application; programs start detached.
 class QtShell : public Shell {
-public:
+  public:
     bool openDocument(const QString& path) override;
     bool startProgram(const QString& program, const QStringList& arguments) override;
     [[noreturn]] void endProgram(int exitCode) override;

@@ -1,7 +1,6 @@
 #include "platform/ui/transparent_label.h"
 
 #include <QPainter>
-
 #include <algorithm>
 
 TransparentLabel::TransparentLabel(QWidget* parent) : QLabel(parent) {
@@ -40,4 +39,6 @@ void setTextColour(QWidget* widget, const QColor& colour) {
     widget->setPalette(palette);
 }
 
-QColor textColour(const QWidget* widget) { return widget->palette().color(QPalette::WindowText); }
+QColor textColour(const QWidget* widget) {
+    return widget->palette().color(QPalette::WindowText);
+}

@@ -7,16 +7,16 @@
 // the palette's WindowText (see setTextColour).
 class TransparentLabel : public QLabel {
     Q_OBJECT
-public:
+  public:
     explicit TransparentLabel(QWidget* parent = nullptr);
 
     void setShadow(bool on);
     bool shadow() const { return m_shadow; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     bool m_shadow = true;
 };
 

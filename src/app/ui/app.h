@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/event_folder.h"
+#include "platform/ui/qt_clock.h"
+#include "platform/ui/qt_dialogs.h"
+#include "platform/ui/qt_printer.h"
+#include "platform/ui/qt_shell.h"
+#include "platform/ui/qt_sound.h"
+
+#include <memory>
+
+class DrawWindow;
+
+// The program: the platform services and the draw window with everything attached to it.
+// Feature controllers are created here, after the window, and connect to its controls, menu
+// entries and signals.
+class App {
+  public:
+    explicit App(const EventFolder& folder);
+    ~App();
+
+    // Chinese texts and fonts for the whole program; call once after the QApplication exists.
+    static void prepareApplication();
+
+    DrawWindow& window() { return *m_window; }
+
+    // Gives the window its start-up look and shows it over the whole screen.
+    void start();
+
+  private:
+    QtDialogs m_dialogs;
+    QtClock m_clock;
+    QtSound m_sound;
+    QtPrinter m_printer;
+    QtShell m_shell;
+    std::unique_ptr<DrawWindow> m_window;
+};

@@ -1,0 +1,96 @@
+#include "app/ui/stage_look.h"
+#include "config/config_keys.h"
+#include "platform/text_codec.h"
+#include "platform/ui/transparent_label.h"
+#include "support/read_only_folder.h"
+#include "window_fixture.h"
+
+#include <QAction>
+
+class TitleInputTest : public WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        stage_look::showTitles(*window);
+    }
+    void changeMainTitle(std::optional<QString> answer) {
+        fakes.dialogs.inputAnswers.push_back(answer);
+        window->menuAction(QStringLiteral("更换主标题"))->trigger();
+    }
+    QByteArray storedMainTitle() const {
+        return ConfigFile(temp.path("/peizhi.a")).read(keys::kMainTitle, "missing");
+    }
+};
+
+TEST_F(TitleInputTest, CancelChangesNeitherTheLabelNorTheFile) {
+    temp.writeFile("/peizhi.a", codec::cp("[zbt]\r\nzbt=年会抽奖\r\n"));
+    stage_look::showTitles(*window);
+    const QByteArray before = temp.readFile("/peizhi.a");
+
+    changeMainTitle(std::nullopt);
+
+    ASSERT_EQ(fakes.dialogs.inputs.size(), 1);
+    EXPECT_EQ(fakes.dialogs.inputs[0].prompt, QStringLiteral("请输入主标题"));
+    EXPECT_EQ(fakes.dialogs.inputs[0].title, QStringLiteral("请输入主标题"));
+    EXPECT_EQ(fakes.dialogs.inputs[0].initial, QStringLiteral("年会抽奖"));
+    EXPECT_FALSE(fakes.dialogs.inputs[0].masked);
+    EXPECT_EQ(window->mainTitle()->text(), QStringLiteral("年会抽奖"));
+    EXPECT_EQ(temp.readFile("/peizhi.a"), before);
+}
+
+TEST_F(TitleInputTest, ConfirmedTitleIsShownStoredAndSurvivesANewStart) {
+    ASSERT_FALSE(temp.exists("/peizhi.a"));
+    EXPECT_EQ(window->mainTitle()->text(), QStringLiteral("某某公司现场抽奖仪式"));
+
+    changeMainTitle(QStringLiteral("星辰科技2027年会"));
+
+    ASSERT_EQ(fakes.dialogs.inputs.size(), 1);
+    EXPECT_EQ(fakes.dialogs.inputs[0].initial, QStringLiteral("某某公司现场抽奖仪式"));
+    EXPECT_EQ(window->mainTitle()->text(), QStringLiteral("星辰科技2027年会"));
+    EXPECT_EQ(temp.readFile("/peizhi.a"), codec::cp("[zbt]\r\nzbt=星辰科技2027年会\r\n"));
+
+    recreateWindow();
+    stage_look::showTitles(*window);
+    EXPECT_EQ(window->mainTitle()->text(), QStringLiteral("星辰科技2027年会"));
+}
+
+TEST_F(TitleInputTest, EmptyTitleIsStoredEmptyNotAsTheDefault) {
+    changeMainTitle(QString());
+
+    EXPECT_EQ(window->mainTitle()->text(), QString());
+    EXPECT_EQ(storedMainTitle(), QByteArray());
+    recreateWindow();
+    stage_look::showTitles(*window);
+    EXPECT_EQ(window->mainTitle()->text(), QString());
+}
+
+TEST_F(TitleInputTest, SubtitleAsksForTheSubtitleAndKeepsTheMainTitle) {
+    temp.writeFile("/peizhi.a", codec::cp("[zbt]\r\nzbt=主\r\nfbt=旧副标题\r\n"));
+    stage_look::showTitles(*window);
+    fakes.dialogs.inputAnswers.push_back(QStringLiteral("感恩有你 · 共赴新程"));
+
+    window->menuAction(QStringLiteral("更换副标题"))->trigger();
+
+    ASSERT_EQ(fakes.dialogs.inputs.size(), 1);
+    EXPECT_EQ(fakes.dialogs.inputs[0].prompt, QStringLiteral("请输入副标题"));
+    EXPECT_EQ(fakes.dialogs.inputs[0].title, QStringLiteral("请输入副标题"));
+    EXPECT_EQ(fakes.dialogs.inputs[0].initial, QStringLiteral("旧副标题"));
+    EXPECT_EQ(window->subtitle()->text(), QStringLiteral("感恩有你 · 共赴新程"));
+    EXPECT_EQ(window->mainTitle()->text(), QStringLiteral("主"));
+    EXPECT_EQ(temp.readFile("/peizhi.a"),
+              codec::cp("[zbt]\r\nzbt=主\r\nfbt=感恩有你 · 共赴新程\r\n"));
+}
+
+TEST_F(TitleInputTest, AFailedWriteIsReportedAndTheTitleStillShows) {
+    temp.writeFile("/peizhi.a", codec::cp("[zbt]\r\nzbt=旧\r\n"));
+    ReadOnlyFolder guard(temp.dir());
+    if (!guard.active())
+        GTEST_SKIP() << "the file system cannot make the folder read-only";
+
+    changeMainTitle(QStringLiteral("新"));
+
+    EXPECT_EQ(window->mainTitle()->text(), QStringLiteral("新"));
+    ASSERT_EQ(fakes.dialogs.messages.size(), 1);
+    EXPECT_TRUE(fakes.dialogs.messages[0].text.contains(QStringLiteral("未能保存")));
+    EXPECT_EQ(temp.readFile("/peizhi.a"), codec::cp("[zbt]\r\nzbt=旧\r\n"));
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/ui/draw_window.h"
+#include "support/fakes.h"
+#include "support/temp_event_folder.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+// A draw window on a fresh event folder with fake services, shown and active.
+class WindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override { recreateWindow(); }
+    void TearDown() override { window.reset(); }
+
+    // A new window on the same folder, as the next start of the program would make it.
+    void recreateWindow() {
+        window.reset();
+        window = std::make_unique<DrawWindow>(temp.folder(), fakes.services());
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    template <typename T = QWidget> T* find(const char* objectName) const {
+        T* widget = window->findChild<T*>(QString::fromUtf8(objectName));
+        EXPECT_NE(widget, nullptr) << objectName;
+        return widget;
+    }
+
+    TempEventFolder temp;
+    FakeServices fakes;
+    std::unique_ptr<DrawWindow> window;
+};
