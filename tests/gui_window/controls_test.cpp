@@ -27,7 +27,7 @@ const ExpectedControl kControls[] = {
     {"透明标签_奖项等级", "TransparentLabel", {51, 704, 125, 30}, true},
     {"组合框1", "LevelSelector", {180, 704, 108, 30}, true},
     {"透明标签_抽取进度", "TransparentLabel", {296, 704, 48, 30}, true},
-    {"动画框_奖品图片", "AnimationBox", {72, 296, 248, 240}, false},
+    {"动画框_奖品图片", "PrizePictureBox", {72, 296, 248, 240}, false},
     {"透明标签_奖品名称", "TransparentLabel", {728, 400, 270, -1}, false},
     {"透明标签_开关", "TransparentLabel", {0, 0, 40, 40}, false},
     {"外形框1", "SettingsFrame", {16, 144, 268, 464}, false},

@@ -28,7 +28,7 @@ constexpr ControlSpec kControls[] = {
     {names::kLevelLabel,     Kind::TransparentLabel, {51, 704, 125, 30},  true,  "宋体", 19, false, kWhite,  kLeft,   "选择奖项等级：", nullptr,    true,  false},
     {names::kLevelSelector,  Kind::LevelSelector,    {180, 704, 108, 30}, true,  "宋体", 17, false, kWhite,  kLeft,   "",               nullptr,    true,  false},
     {names::kProgress,       Kind::TransparentLabel, {296, 704, 48, 30},  true,  "宋体", 19, true,  kOrange, kLeft,   "",               nullptr,    false, true},
-    {names::kPrizePicture,   Kind::AnimationBox,     {72, 296, 248, 240}, false, nullptr, 0, false, kWhite,  kCentre, "",               nullptr,    true,  true},
+    {names::kPrizePicture,   Kind::PictureBox,       {72, 296, 248, 240}, false, nullptr, 0, false, kWhite,  kCentre, "",               nullptr,    true,  true},
     {names::kPrizeName,      Kind::TransparentLabel, {728, 400, 270, 0},  false, nullptr, 29, true, kYellow, kCentre, "",               nullptr,    false, false},
 };
 // clang-format on

@@ -9,7 +9,7 @@
 // afterwards.
 namespace stage {
 
-enum class Kind { TransparentLabel, ImageButton, LevelSelector, AnimationBox };
+enum class Kind { TransparentLabel, ImageButton, LevelSelector, PictureBox };
 
 struct ControlSpec {
     const char* name;

@@ -8,9 +8,9 @@
 #include "app/ui/popup_menu.h"
 #include "app/ui/settings_frame.h"
 #include "app/ui/title_inputs.h"
-#include "platform/ui/animation_box.h"
 #include "platform/ui/image_button.h"
 #include "platform/ui/transparent_label.h"
+#include "presentation/ui/prize_picture_box.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -86,8 +86,8 @@ QWidget* DrawWindow::createControl(int index) {
     case stage::Kind::LevelSelector:
         widget = new LevelSelector(this);
         break;
-    case stage::Kind::AnimationBox:
-        widget = new AnimationBox(this);
+    case stage::Kind::PictureBox:
+        widget = new PrizePictureBox(this);
         break;
     }
     widget->setObjectName(name(spec.name));
@@ -153,8 +153,8 @@ ImageButton* DrawWindow::stopButton() const {
 LevelSelector* DrawWindow::levelSelector() const {
     return findChild<LevelSelector*>(name(names::kLevelSelector));
 }
-AnimationBox* DrawWindow::prizePicture() const {
-    return findChild<AnimationBox*>(name(names::kPrizePicture));
+PrizePictureBox* DrawWindow::prizePicture() const {
+    return findChild<PrizePictureBox*>(name(names::kPrizePicture));
 }
 
 QAction* DrawWindow::menuAction(const QString& entryText) const {

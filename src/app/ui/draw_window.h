@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <functional>
 
-class AnimationBox;
+class PrizePictureBox;
 class HotKeys;
 class ImageButton;
 class InputRules;
@@ -51,7 +51,7 @@ class DrawWindow : public QWidget {
     ImageButton* startButton() const;
     ImageButton* stopButton() const;
     LevelSelector* levelSelector() const;
-    AnimationBox* prizePicture() const;
+    PrizePictureBox* prizePicture() const;
     SettingsFrame* settingsFrame() const { return m_settingsFrame; }
 
     // The popup menu "更换" and its entries by exact text ("更换主标题", "全屏", ...).
