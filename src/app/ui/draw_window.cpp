@@ -54,6 +54,9 @@ void DrawWindow::buildControls() {
         createControl(int(i));
     // The buttons' drag handle is invisible; the hand cursor shows where it is.
     buttonHandle()->setCursor(Qt::PointingHandCursor);
+    // While rolling the stop button takes the start button's place: a crimson face tells the
+    // operator at a glance that the draw is running.
+    stopButton()->setLook(ImageButton::crimsonLook());
 
     // Hidden switch label: no text, made visible by Ctrl+Shift+K.
     auto* switchLabel = new TransparentLabel(this);
