@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QImage>
 #include <QWidget>
-
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -27,8 +26,7 @@ void celebrationFrame(benchmark::State& state) {
         }
         overlay->advanceFrame(1.0 / 60);
         const QRegion repaint = overlay->lastRepaint();
-        overlay->render(&screen, repaint.boundingRect().topLeft(), repaint,
-                        QWidget::RenderFlags());
+        overlay->render(&screen, repaint.boundingRect().topLeft(), repaint, QWidget::RenderFlags());
         pixels += qint64(repaint.boundingRect().width()) * repaint.boundingRect().height();
         ++frames;
     }

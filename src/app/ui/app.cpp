@@ -2,6 +2,7 @@
 
 #include "app/ui/cjk_fonts.h"
 #include "app/ui/draw_window.h"
+#include "app/ui/prize_panel_connector.h"
 #include "app/ui/stage_look.h"
 
 #include <QApplication>
@@ -13,6 +14,8 @@ App::App(const EventFolder& folder)
     : m_window(std::make_unique<DrawWindow>(
           folder, Services{m_dialogs, m_clock, m_sound, m_printer, m_shell})) {
     m_dialogs.setOwner(m_window.get());
+    m_prizePanel =
+        std::make_unique<PrizePanelConnector>(*m_window, m_prizeSettings, m_libraryRandom);
 }
 
 App::~App() = default;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "draw/prize_settings.h"
 #include "platform/event_folder.h"
+#include "platform/library_random.h"
 #include "platform/ui/qt_clock.h"
 #include "platform/ui/qt_dialogs.h"
 #include "platform/ui/qt_printer.h"
@@ -10,6 +12,7 @@
 #include <memory>
 
 class DrawWindow;
+class PrizePanelConnector;
 
 // The program: the platform services and the draw window with everything attached to it.
 // Feature controllers are created here, after the window, and connect to its controls, menu
@@ -23,6 +26,8 @@ class App {
     static void prepareApplication();
 
     DrawWindow& window() { return *m_window; }
+    PrizeSettings& prizeSettings() { return m_prizeSettings; }
+    PrizePanelConnector& prizePanel() { return *m_prizePanel; }
 
     // Gives the window its start-up look and shows it over the whole screen.
     void start();
@@ -33,5 +38,9 @@ class App {
     QtSound m_sound;
     QtPrinter m_printer;
     QtShell m_shell;
+    // The live settings outlive the window, whose panel edits them.
+    PrizeSettings m_prizeSettings;
+    LibraryRandom m_libraryRandom{m_clock};
     std::unique_ptr<DrawWindow> m_window;
+    std::unique_ptr<PrizePanelConnector> m_prizePanel;
 };

@@ -35,3 +35,7 @@ void CelebrationController::cancel() {
 bool CelebrationController::isShowing() const {
     return m_overlay && !m_overlay->isHidden();
 }
+
+CelebrationOverlay* CelebrationController::overlay() const {
+    return m_overlay.data();
+}

@@ -26,7 +26,7 @@ class CelebrationController : public QObject {
     // Closes a showing celebration; nothing when none shows.
     void cancel();
     bool isShowing() const;
-    CelebrationOverlay* overlay() const { return m_overlay; }
+    CelebrationOverlay* overlay() const;
 
   signals:
     // The show started with this style (1..3); the start button should take the focus back.
