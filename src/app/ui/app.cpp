@@ -1,8 +1,8 @@
 #include "app/ui/app.h"
 
 #include "app/ui/cjk_fonts.h"
+#include "app/ui/draw_program.h"
 #include "app/ui/draw_window.h"
-#include "app/ui/prize_panel_connector.h"
 #include "app/ui/stage_look.h"
 
 #include <QApplication>
@@ -11,11 +11,13 @@
 #include <QTranslator>
 
 App::App(const EventFolder& folder)
-    : m_window(std::make_unique<DrawWindow>(
+    : m_program(std::make_unique<DrawProgram>(
           folder, Services{m_dialogs, m_clock, m_sound, m_printer, m_shell})) {
-    m_dialogs.setOwner(m_window.get());
-    m_prizePanel =
-        std::make_unique<PrizePanelConnector>(*m_window, m_prizeSettings, m_libraryRandom);
+    m_dialogs.setOwner(&m_program->window());
+}
+
+DrawWindow& App::window() {
+    return m_program->window();
 }
 
 App::~App() = default;
@@ -33,10 +35,10 @@ void App::prepareApplication() {
 }
 
 void App::start() {
-    stage_look::applyInitialLook(*m_window);
+    stage_look::applyInitialLook(window());
     // Without a window manager only the geometry makes the window cover the screen; with one,
     // the full-screen state also hides panels and task bars.
-    m_window->showFullScreen();
-    m_window->activateWindow();
-    m_window->raise();
+    window().showFullScreen();
+    window().activateWindow();
+    window().raise();
 }

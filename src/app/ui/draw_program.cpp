@@ -1,0 +1,19 @@
+#include "app/ui/draw_program.h"
+
+#include "app/ui/draw_window.h"
+#include "app/ui/prize_panel_connector.h"
+#include "draw/draw_engine.h"
+
+DrawProgram::DrawProgram(const EventFolder& folder, Services services)
+    : m_folder(folder), m_services(services), m_libraryRandom(services.clock),
+      m_engine(std::make_unique<DrawEngine>(m_prizeSettings, m_folder, services.clock)),
+      m_window(std::make_unique<DrawWindow>(m_folder, services)) {
+    m_prizePanel =
+        std::make_unique<PrizePanelConnector>(*m_window, m_prizeSettings, m_libraryRandom);
+    m_prizePanel->setDrawState(&m_engine->state());
+}
+
+// Controllers go first: they refer to the window.
+DrawProgram::~DrawProgram() {
+    m_prizePanel.reset();
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "draw/prize_settings.h"
+#include "platform/event_folder.h"
+#include "platform/library_random.h"
+#include "platform/services.h"
+
+#include <memory>
+
+class DrawEngine;
+class DrawWindow;
+class PrizePanelConnector;
+
+// Everything the program is made of, given its event folder and its services: the live prize
+// settings, the draw engine and the draw window with the feature controllers attached to it.
+// The program builds it with the Qt services; tests build the same thing with fakes.
+// Feature controllers are members here, created after the window, and connect to its controls,
+// menu entries and signals.
+class DrawProgram {
+  public:
+    DrawProgram(const EventFolder& folder, Services services);
+    ~DrawProgram();
+    DrawProgram(const DrawProgram&) = delete;
+    DrawProgram& operator=(const DrawProgram&) = delete;
+
+    const EventFolder& folder() const { return m_folder; }
+    Services services() const { return m_services; }
+    PrizeSettings& prizeSettings() { return m_prizeSettings; }
+    LibraryRandom& libraryRandom() { return m_libraryRandom; }
+    DrawEngine& engine() { return *m_engine; }
+    DrawWindow& window() { return *m_window; }
+    PrizePanelConnector& prizePanel() { return *m_prizePanel; }
+
+  private:
+    EventFolder m_folder;
+    Services m_services;
+    // The live settings outlive the window, whose panel edits them.
+    PrizeSettings m_prizeSettings;
+    LibraryRandom m_libraryRandom;
+    std::unique_ptr<DrawEngine> m_engine;
+    std::unique_ptr<DrawWindow> m_window;
+    std::unique_ptr<PrizePanelConnector> m_prizePanel;
+};
