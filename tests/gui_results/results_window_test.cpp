@@ -343,3 +343,11 @@ TEST_F(ResultsWindowTest, ScrollsOneLineAtATimeUntilTheEnd) {
     const QTextBlock last = text()->document()->lastBlock().previous();
     EXPECT_EQ(last.text(), QStringLiteral("张三200  ------  一等奖"));
 }
+
+TEST_F(ResultsWindowTest, F1Closes) {
+    open();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    EXPECT_FALSE(window->isVisible());
+}

@@ -2,6 +2,7 @@
 
 #include "app/ui/draw_window.h"
 #include "app/ui/prize_panel_connector.h"
+#include "app/ui/records_connector.h"
 #include "draw/draw_engine.h"
 
 DrawProgram::DrawProgram(const EventFolder& folder, Services services)
@@ -11,9 +12,12 @@ DrawProgram::DrawProgram(const EventFolder& folder, Services services)
     m_prizePanel =
         std::make_unique<PrizePanelConnector>(*m_window, m_prizeSettings, m_libraryRandom);
     m_prizePanel->setDrawState(&m_engine->state());
+    m_records = std::make_unique<RecordsConnector>(*m_window, m_prizeSettings);
+    m_records->setResultsLog(&m_engine->results());
 }
 
 // Controllers go first: they refer to the window.
 DrawProgram::~DrawProgram() {
+    m_records.reset();
     m_prizePanel.reset();
 }

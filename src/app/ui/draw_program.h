@@ -10,6 +10,7 @@
 class DrawEngine;
 class DrawWindow;
 class PrizePanelConnector;
+class RecordsConnector;
 
 // Everything the program is made of, given its event folder and its services: the live prize
 // settings, the draw engine and the draw window with the feature controllers attached to it.
@@ -30,6 +31,7 @@ class DrawProgram {
     DrawEngine& engine() { return *m_engine; }
     DrawWindow& window() { return *m_window; }
     PrizePanelConnector& prizePanel() { return *m_prizePanel; }
+    RecordsConnector& records() { return *m_records; }
 
   private:
     EventFolder m_folder;
@@ -40,4 +42,5 @@ class DrawProgram {
     std::unique_ptr<DrawEngine> m_engine;
     std::unique_ptr<DrawWindow> m_window;
     std::unique_ptr<PrizePanelConnector> m_prizePanel;
+    std::unique_ptr<RecordsConnector> m_records;
 };

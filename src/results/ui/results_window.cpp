@@ -9,6 +9,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QActionGroup>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -81,6 +82,11 @@ ResultsWindow::ResultsWindow(ConfigFile& config, Services services, const QStrin
     buildMenu();
     applyStoredAlignment();
     applyStoredAppearance();
+
+    // F1 opened the window from the draw screen; F1 here closes it again. It is taken as a
+    // key rather than a shortcut, so the draw screen's own F1 shortcut cannot compete.
+    installEventFilter(this);
+    m_text->installEventFilter(this);
 
     m_scroll = new QTimer(this);
     m_scroll->setObjectName(QStringLiteral("时钟1"));
@@ -305,6 +311,15 @@ int ResultsWindow::lineHeight() const {
 }
 
 bool ResultsWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+            event->accept();
+            if (event->type() == QEvent::KeyPress)
+                close();
+            return true;
+        }
+        return QDialog::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::MouseButtonDblClick) {
         close();
         return true;

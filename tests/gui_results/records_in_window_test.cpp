@@ -1,0 +1,130 @@
+#include "app/ui/draw_window.h"
+#include "app/ui/records_connector.h"
+#include "config/config_file.h"
+#include "draw/prize_settings.h"
+#include "platform/text_codec.h"
+#include "platform/ui/transparent_label.h"
+#include "results/results_log.h"
+#include "results/ui/results_window.h"
+#include "support/fakes.h"
+#include "support/temp_event_folder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+// The results window and the reset reached from the real draw window's menu and keys.
+class RecordsInWindowTest : public ::testing::Test {
+  protected:
+    RecordsInWindowTest() {
+        window = std::make_unique<DrawWindow>(temp.folder(), fakes.services());
+        records = std::make_unique<RecordsConnector>(*window, settings);
+        window->show();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+    ~RecordsInWindowTest() override {
+        records.reset();
+        window.reset();
+    }
+
+    // Runs check on the results window once it is open (the open call blocks until it
+    // closes); check must close it. Returns whether a results window was seen.
+    bool whileResultsOpen(const std::function<void(ResultsWindow*)>& check,
+                          const std::function<void()>& open) {
+        bool seen = false;
+        // A local timer: it dies with this call even when no window opened.
+        QTimer timer;
+        timer.setSingleShot(true);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            auto* results = qobject_cast<ResultsWindow*>(QApplication::activeModalWidget());
+            if (!results) {
+                ADD_FAILURE() << "no results window";
+                return;
+            }
+            seen = true;
+            check(results);
+            if (results->isVisible()) {
+                ADD_FAILURE() << "the check left the results window open";
+                results->close();
+            }
+        });
+        timer.start(0);
+        open();
+        return seen;
+    }
+
+    TempEventFolder temp;
+    FakeServices fakes;
+    PrizeSettings settings;
+    std::unique_ptr<DrawWindow> window;
+    std::unique_ptr<RecordsConnector> records;
+};
+
+TEST_F(RecordsInWindowTest, MenuEntryShowsTheResultsBufferUnderTheMainTitle) {
+    ResultsLog log(temp.folder());
+    log.appendResult("13800000001", codec::cp("一等奖"));
+    log.appendResult("13800000002", codec::cp("一等奖"));
+    records->setResultsLog(&log);
+    window->mainTitle()->setText(QStringLiteral("年会"));
+
+    EXPECT_TRUE(whileResultsOpen(
+        [](ResultsWindow* results) {
+            EXPECT_EQ(results->findChild<QLabel*>(QStringLiteral("透明标签_中奖结果"))->text(),
+                      QStringLiteral("年会抽奖结果"));
+            EXPECT_EQ(results->findChild<QTextEdit*>(QStringLiteral("编辑框1"))->toPlainText(),
+                      QStringLiteral("13800000001  ------  一等奖\n"
+                                     "13800000002  ------  一等奖\n"));
+            results->close();
+        },
+        [&] { window->menuAction(QStringLiteral("查看抽奖结果"))->trigger(); }));
+}
+
+TEST_F(RecordsInWindowTest, F1OpensAndF1InsideCloses) {
+    for (int round = 0; round < 2; ++round) {
+        // The offscreen platform does not hand activation back when a dialog closes.
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        EXPECT_TRUE(whileResultsOpen(
+            [](ResultsWindow* results) {
+                results->activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(results));
+                QTest::keyClick(results, Qt::Key_F1);
+                EXPECT_FALSE(results->isVisible());
+            },
+            [&] { QTest::keyClick(window.get(), Qt::Key_F1); }))
+            << round;
+    }
+}
+
+TEST_F(RecordsInWindowTest, InitialisationKeepsTheTitlesAsShownAndRestarts) {
+    window->mainTitle()->setText(QStringLiteral("新主标题"));
+    window->subtitle()->setText(QStringLiteral("新副标题"));
+    settings.setLevelField(1, PrizeSettings::LevelField::Name, codec::cp("汽车"));
+    temp.writeFile("/进度.txt", "13800000003\r\n");
+    temp.writeFile("/恢复记录.dat", "record");
+    records->addFileToRemoveOnInitialisation(QStringLiteral("\\恢复记录.dat"));
+
+    fakes.dialogs.messageAnswers = {msgbox::kResultCancel};
+    window->menuAction(QStringLiteral("软件初始化"))->trigger();
+    EXPECT_TRUE(temp.exists("/进度.txt"));
+    EXPECT_TRUE(fakes.shell.started.isEmpty());
+
+    fakes.dialogs.messageAnswers = {msgbox::kResultOk};
+    window->menuAction(QStringLiteral("软件初始化"))->trigger();
+    ConfigFile config(temp.path("/peizhi.a"));
+    EXPECT_EQ(config.read(keys::kMainTitle), codec::cp("新主标题"));
+    EXPECT_EQ(config.read(keys::kSubtitle), codec::cp("新副标题"));
+    EXPECT_EQ(config.read(keys::kLevelName[0]), codec::cp("汽车"));
+    EXPECT_FALSE(temp.exists("/进度.txt"));
+    EXPECT_FALSE(temp.exists("/恢复记录.dat"));
+    ASSERT_EQ(fakes.shell.started.size(), 1);
+    EXPECT_EQ(fakes.shell.started[0].first, QCoreApplication::applicationFilePath());
+    EXPECT_EQ(fakes.shell.started[0].second, QStringList{temp.folder().dir()});
+    EXPECT_EQ(fakes.shell.exitCodes, QVector<int>{0});
+}
