@@ -1,13 +1,14 @@
+#include "app/ui/draw_program.h"
 #include "app/ui/draw_window.h"
 #include "app/ui/records_connector.h"
 #include "config/config_file.h"
+#include "draw/draw_engine.h"
 #include "draw/prize_settings.h"
 #include "platform/text_codec.h"
 #include "platform/ui/transparent_label.h"
 #include "results/results_log.h"
 #include "results/ui/results_window.h"
-#include "support/fakes.h"
-#include "support/temp_event_folder.h"
+#include "support/gui/program_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,19 +19,16 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-// The results window and the reset reached from the real draw window's menu and keys.
+// The results window and the reset reached from the real draw window's menu and keys, in
+// the program as it is composed.
 class RecordsInWindowTest : public ::testing::Test {
   protected:
-    RecordsInWindowTest() {
-        window = std::make_unique<DrawWindow>(temp.folder(), fakes.services());
-        records = std::make_unique<RecordsConnector>(*window, settings);
+    RecordsInWindowTest()
+        : temp(fixture.folder), fakes(fixture.fakes), program(fixture.create()),
+          window(&program.window()), settings(program.prizeSettings()) {
         window->show();
         window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    }
-    ~RecordsInWindowTest() override {
-        records.reset();
-        window.reset();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
     }
 
     // Runs check on the results window once it is open (the open call blocks until it
@@ -59,18 +57,18 @@ class RecordsInWindowTest : public ::testing::Test {
         return seen;
     }
 
-    TempEventFolder temp;
-    FakeServices fakes;
-    PrizeSettings settings;
-    std::unique_ptr<DrawWindow> window;
-    std::unique_ptr<RecordsConnector> records;
+    ProgramFixture fixture;
+    TempEventFolder& temp;
+    FakeServices& fakes;
+    DrawProgram& program;
+    DrawWindow* window;
+    PrizeSettings& settings;
 };
 
 TEST_F(RecordsInWindowTest, MenuEntryShowsTheResultsBufferUnderTheMainTitle) {
-    ResultsLog log(temp.folder());
+    ResultsLog& log = program.engine().results();
     log.appendResult("13800000001", codec::cp("一等奖"));
     log.appendResult("13800000002", codec::cp("一等奖"));
-    records->setResultsLog(&log);
     window->mainTitle()->setText(QStringLiteral("年会"));
 
     EXPECT_TRUE(whileResultsOpen(
@@ -89,7 +87,7 @@ TEST_F(RecordsInWindowTest, F1OpensAndF1InsideCloses) {
     for (int round = 0; round < 2; ++round) {
         // The offscreen platform does not hand activation back when a dialog closes.
         window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
         EXPECT_TRUE(whileResultsOpen(
             [](ResultsWindow* results) {
                 results->activateWindow();
@@ -97,7 +95,7 @@ TEST_F(RecordsInWindowTest, F1OpensAndF1InsideCloses) {
                 QTest::keyClick(results, Qt::Key_F1);
                 EXPECT_FALSE(results->isVisible());
             },
-            [&] { QTest::keyClick(window.get(), Qt::Key_F1); }))
+            [&] { QTest::keyClick(window, Qt::Key_F1); }))
             << round;
     }
 }
@@ -108,7 +106,7 @@ TEST_F(RecordsInWindowTest, InitialisationKeepsTheTitlesAsShownAndRestarts) {
     settings.setLevelField(1, PrizeSettings::LevelField::Name, codec::cp("汽车"));
     temp.writeFile("/进度.txt", "13800000003\r\n");
     temp.writeFile("/恢复记录.dat", "record");
-    records->addFileToRemoveOnInitialisation(QStringLiteral("\\恢复记录.dat"));
+    program.records().addFileToRemoveOnInitialisation(QStringLiteral("\\恢复记录.dat"));
 
     fakes.dialogs.messageAnswers = {msgbox::kResultCancel};
     window->menuAction(QStringLiteral("软件初始化"))->trigger();
