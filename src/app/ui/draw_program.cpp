@@ -1,6 +1,7 @@
 #include "app/ui/draw_program.h"
 
 #include "app/ui/draw_window.h"
+#include "app/ui/layout_editor.h"
 #include "app/ui/prize_panel_connector.h"
 #include "app/ui/records_connector.h"
 #include "draw/draw_engine.h"
@@ -14,10 +15,12 @@ DrawProgram::DrawProgram(const EventFolder& folder, Services services)
     m_prizePanel->setDrawState(&m_engine->state());
     m_records = std::make_unique<RecordsConnector>(*m_window, m_prizeSettings);
     m_records->setResultsLog(&m_engine->results());
+    m_layoutEditor = std::make_unique<LayoutEditor>(*m_window);
 }
 
 // Controllers go first: they refer to the window.
 DrawProgram::~DrawProgram() {
     m_records.reset();
+    m_layoutEditor.reset();
     m_prizePanel.reset();
 }

@@ -9,6 +9,7 @@
 
 class DrawEngine;
 class DrawWindow;
+class LayoutEditor;
 class PrizePanelConnector;
 class RecordsConnector;
 
@@ -32,6 +33,7 @@ class DrawProgram {
     DrawWindow& window() { return *m_window; }
     PrizePanelConnector& prizePanel() { return *m_prizePanel; }
     RecordsConnector& records() { return *m_records; }
+    LayoutEditor& layoutEditor() { return *m_layoutEditor; }
 
   private:
     EventFolder m_folder;
@@ -43,4 +45,5 @@ class DrawProgram {
     std::unique_ptr<DrawWindow> m_window;
     std::unique_ptr<PrizePanelConnector> m_prizePanel;
     std::unique_ptr<RecordsConnector> m_records;
+    std::unique_ptr<LayoutEditor> m_layoutEditor;
 };

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/layout_positions.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+
+class DrawWindow;
+class QMouseEvent;
+class QWidget;
+
+// Ctrl + left button on a movable control of the draw screen drags it: the control follows the
+// mouse until the button is released, and then its position is written at once to peizhi.a.
+// Only exactly Ctrl counts (with Shift, Alt or Meta nothing moves). Dragging the start button or
+// its handle moves the start button; the handle and the stop button follow it. Without Ctrl a
+// press passes on untouched: the window's own rules give the focus back to the start button, a
+// plain click on the start button starts the draw, a right press opens the popup menu.
+class ControlDragger : public QObject {
+    Q_OBJECT
+  public:
+    explicit ControlDragger(DrawWindow& window, QObject* parent = nullptr);
+    ~ControlDragger() override;
+
+    bool isDragging() const { return m_moved != nullptr; }
+
+  signals:
+    // A drag ended and its positions are written.
+    void dragFinished(layout::Element element);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void watch(QWidget* source, layout::Element element);
+    bool onPress(layout::Element element, QMouseEvent* event);
+    void follow(const QPoint& globalPos);
+    void finish();
+    void keepFollowersInPlace();
+    void focusStartButton();
+
+    DrawWindow& m_window;
+    QHash<QObject*, layout::Element> m_sources;
+
+    // The drag under way: which element, the control that moves, where it and the mouse were
+    // when the button went down (screen coordinates for the mouse, since the control moves away
+    // under it).
+    layout::Element m_element = layout::Element::MainTitle;
+    QPointer<QWidget> m_moved;
+    QPoint m_startPos;
+    QPoint m_startGlobal;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/layout_positions.h"
+
+#include <QObject>
+#include <QSize>
+#include <vector>
+
+class ControlDragger;
+class DrawWindow;
+
+// Layout editing of the draw screen: Ctrl-drags of the movable controls (each written to
+// peizhi.a the moment it ends), the saved layout carried to the current screen at start-up, the
+// positions written at exit, and the window size mode behind the menu entries "窗口" and "全屏".
+//
+// Start-up and shutdown call:
+//   applyStoredWindowMode()           configuration step: 界面大小 ("窗口" or full screen)
+//   restorePositions(screenSize())    after the default layout, as the last placement
+//   writeExitPositions(screenSize())  at exit: weizhi, then the eleven pairs of zweizhi
+class LayoutEditor : public QObject {
+    Q_OBJECT
+  public:
+    explicit LayoutEditor(DrawWindow& window, QObject* parent = nullptr);
+    ~LayoutEditor() override;
+
+    // The primary screen's size, the size the layout is saved at and scaled to.
+    static QSize screenSize();
+
+    // Moves every element whose position was saved to it, scaled from the saved screen size to
+    // this one. Elements never saved keep their places.
+    void restorePositions(QSize screen);
+
+    // Where the eleven elements are now, in the order the exit writes them.
+    std::vector<layout::Position> currentPositions() const;
+    // weizhi/屏幕宽度, 屏幕高度 = screen, then the current positions. False when a write failed.
+    bool writeExitPositions(QSize screen);
+
+    // The window size mode: border, geometry, check marks and 界面大小. The window may be
+    // hidden (start-up): it then shows in this mode with show().
+    void applyWindowMode(bool windowed);
+    void applyStoredWindowMode();
+
+    ControlDragger& dragger() const { return *m_dragger; }
+
+  private:
+    DrawWindow& m_window;
+    ControlDragger* m_dragger = nullptr;
+};
