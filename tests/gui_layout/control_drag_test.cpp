@@ -169,3 +169,23 @@ TEST_F(LayoutTest, EachDragWritesOnlyItsOwnPair) {
     EXPECT_TRUE(text.contains(QStringLiteral("透明标签_抽取进度左边")));
     EXPECT_EQ(text.count(QLatin1Char('=')), 2) << text.toStdString();
 }
+
+TEST_F(LayoutTest, EscapeDuringADragPutsTheControlBackAndWritesNothing) {
+    QWidget* handle = find("透明标签_按钮移动");
+    ImageButton* start = window().startButton();
+    const QPoint startBefore = start->pos();
+    const QPoint handleBefore = handle->pos();
+    const QPoint press = handle->rect().center();
+
+    QTest::mousePress(handle, Qt::LeftButton, Qt::ControlModifier, press);
+    QTest::mouseMove(handle, press + QPoint(80, 80));
+    ASSERT_EQ(start->pos(), startBefore + QPoint(80, 80)); // the group follows the mouse
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(start->pos(), startBefore);
+    EXPECT_EQ(handle->pos(), handleBefore);
+    QTest::mouseRelease(handle, Qt::LeftButton, Qt::ControlModifier, press + QPoint(80, 80));
+
+    EXPECT_EQ(start->pos(), startBefore);
+    EXPECT_FALSE(f.folder.exists("/peizhi.a"));
+    EXPECT_FALSE(f.program().layoutEditor().dragger().isDragging());
+}

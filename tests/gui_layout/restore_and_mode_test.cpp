@@ -91,7 +91,9 @@ TEST_F(LayoutTest, WindowModeMenuEntriesSetCheckMarksGeometryAndTheStoredMode) {
     QAction* fullScreen = window().menuAction(QStringLiteral("全屏"));
     ASSERT_TRUE(windowed && fullScreen);
 
+    window().move(30, 40);
     windowed->trigger();
+    EXPECT_EQ(window().pos(), QPoint(30, 40)); // the position stays
     EXPECT_TRUE(windowed->isChecked());
     EXPECT_FALSE(fullScreen->isChecked());
     EXPECT_FALSE(window().windowFlags().testFlag(Qt::FramelessWindowHint));

@@ -4,8 +4,10 @@
 #include "app/ui/layout_elements.h"
 #include "app/ui/level_selector.h"
 #include "app/ui/settings_frame.h"
+#include "platform/ui/transparent_label.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 
@@ -63,6 +65,8 @@ void ControlDragger::watch(QWidget* source, Element element) {
 }
 
 bool ControlDragger::eventFilter(QObject* watched, QEvent* event) {
+    if (isDragging() && onEventDuringDrag(event))
+        return true;
     const auto source = m_sources.constFind(watched);
     if (source == m_sources.constEnd())
         return false;
@@ -103,12 +107,61 @@ bool ControlDragger::onPress(Element element, QMouseEvent* event) {
     if (focusesStartFirst(element))
         focusStartButton();
 
+    m_dragging = true;
     m_element = element;
     m_moved = layout::widgetOf(m_window, element);
     m_startPos = m_moved->pos();
+    m_placesBefore.clear();
+    for (QWidget* widget : affectedWidgets())
+        m_placesBefore.append({widget, widget->pos()});
     m_startGlobal = event->globalPosition().toPoint();
     QApplication::setOverrideCursor(Qt::SizeAllCursor);
+    // Escape and switching away reach the application, not the dragged control.
+    qApp->installEventFilter(this);
     return true; // no click, no list, no text selection: the press belongs to the drag
+}
+
+bool ControlDragger::onEventDuringDrag(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
+            return false;
+        cancel();
+        return true;
+    case QEvent::ApplicationDeactivate:
+        // The release may never come back to this program: the drag ends where it is.
+        finish();
+        return false;
+    default:
+        return false;
+    }
+}
+
+void ControlDragger::cancel() {
+    for (const auto& [widget, pos] : std::as_const(m_placesBefore)) {
+        if (widget)
+            widget->move(pos);
+    }
+    endDrag();
+}
+
+QList<QWidget*> ControlDragger::affectedWidgets() const {
+    switch (m_element) {
+    case Element::StartButton:
+        return {layout::widgetOf(m_window, Element::StartButton),
+                layout::widgetOf(m_window, Element::StopButton),
+                layout::widgetOf(m_window, Element::ButtonHandle)};
+    case Element::Picture:
+        return {layout::widgetOf(m_window, Element::Picture), m_window.prizeNameLabel()};
+    default:
+        return {layout::widgetOf(m_window, m_element)};
+    }
+}
+
+void ControlDragger::endDrag() {
+    qApp->removeEventFilter(this);
+    QApplication::restoreOverrideCursor();
+    m_dragging = false;
 }
 
 void ControlDragger::follow(const QPoint& globalPos) {
@@ -126,10 +179,8 @@ void ControlDragger::keepFollowersInPlace() {
 }
 
 void ControlDragger::finish() {
-    QApplication::restoreOverrideCursor();
-    const QPointer<QWidget> moved = m_moved;
-    m_moved = nullptr;
-    if (!moved)
+    endDrag();
+    if (!m_moved)
         return;
     keepFollowersInPlace();
 
