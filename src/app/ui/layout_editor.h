@@ -14,9 +14,11 @@ class DrawWindow;
 // positions written at exit, and the window size mode behind the menu entries "窗口" and "全屏".
 //
 // Start-up and shutdown call:
-//   applyStoredWindowMode()           configuration step: 界面大小 ("窗口" or full screen)
-//   restorePositions(screenSize())    after the default layout, as the last placement
-//   writeExitPositions(screenSize())  at exit: weizhi, then the eleven pairs of zweizhi
+//   applyStoredWindowMode()  configuration step: 界面大小 ("窗口" or full screen); the window
+//                            then shows in that mode with a plain show()
+//   restorePositions()       after the default layout, as the last placement
+//   writeExitPositions()     at exit: weizhi, then the eleven pairs of zweizhi
+// (the overloads with a size take the screen explicitly; without, the primary screen's size).
 class LayoutEditor : public QObject {
     Q_OBJECT
   public:
@@ -29,11 +31,13 @@ class LayoutEditor : public QObject {
     // Moves every element whose position was saved to it, scaled from the saved screen size to
     // this one. Elements never saved keep their places.
     void restorePositions(QSize screen);
+    void restorePositions() { restorePositions(screenSize()); }
 
     // Where the eleven elements are now, in the order the exit writes them.
     std::vector<layout::Position> currentPositions() const;
     // weizhi/屏幕宽度, 屏幕高度 = screen, then the current positions. False when a write failed.
     bool writeExitPositions(QSize screen);
+    bool writeExitPositions() { return writeExitPositions(screenSize()); }
 
     // The window size mode: border, geometry, check marks and 界面大小. The window may be
     // hidden (start-up): it then shows in this mode with show().
