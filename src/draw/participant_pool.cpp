@@ -46,6 +46,28 @@ QByteArray ParticipantPool::progressBytes() const {
     return out;
 }
 
+QByteArray ParticipantPool::allSlotBytes() const {
+    qsizetype total = 0;
+    for (const int length : m_lengths)
+        total += length + 2;
+    QByteArray out;
+    out.reserve(total);
+    for (std::size_t slot = 0; slot < m_offsets.size(); ++slot) {
+        out.append(m_bytes.constData() + m_offsets[slot], m_lengths[slot]);
+        out.append("\r\n", 2);
+    }
+    return out;
+}
+
+std::vector<std::uint32_t> ParticipantPool::removedSlots() const {
+    std::vector<std::uint32_t> removed;
+    removed.reserve(m_offsets.size() - std::size_t(count()));
+    for (std::size_t slot = 0; slot < m_offsets.size(); ++slot)
+        if (!m_index.isAlive(slot))
+            removed.push_back(std::uint32_t(slot));
+    return removed;
+}
+
 void ParticipantPool::adoptBuffer(QByteArray bytes, std::size_t expectedEntries) {
     clear();
     m_bytes = std::move(bytes);

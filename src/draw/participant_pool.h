@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstdint>
 #include <vector>
 
 // The ordered entries that can still win (code-page byte strings). Entries live in one byte
@@ -35,6 +36,17 @@ class ParticipantPool {
     // million-line list is never copied line by line.
     void adoptBuffer(QByteArray bytes, std::size_t expectedEntries);
     void appendRange(qsizetype offset, int length);
+
+    // Slots: every entry the pool has held since it was filled, in the order added; a removal
+    // only marks its slot. Crash recovery records the slots once and then only which are gone.
+    std::size_t slotCount() const { return m_offsets.size(); }
+    bool isSlotAlive(std::size_t slot) const { return m_index.isAlive(slot); }
+    // Every slot's entry followed by CR LF, removed ones included.
+    QByteArray allSlotBytes() const;
+    // The removed slots in increasing order.
+    std::vector<std::uint32_t> removedSlots() const;
+    // Removes the entry of a slot; false when out of range or already removed.
+    bool removeSlot(std::size_t slot) { return m_index.kill(slot); }
 
   private:
     QByteArray m_bytes;

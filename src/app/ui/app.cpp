@@ -3,7 +3,7 @@
 #include "app/ui/cjk_fonts.h"
 #include "app/ui/draw_program.h"
 #include "app/ui/draw_window.h"
-#include "app/ui/stage_look.h"
+#include "app/ui/lifecycle.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -35,7 +35,8 @@ void App::prepareApplication() {
 }
 
 void App::start() {
-    stage_look::applyInitialLook(window());
+    if (!m_program->lifecycle().start())
+        return; // the program has ended
     // Without a window manager only the geometry makes the window cover the screen; with one,
     // the full-screen state also hides panels and task bars.
     window().showFullScreen();

@@ -26,7 +26,8 @@ class App {
     DrawProgram& program() { return *m_program; }
     DrawWindow& window();
 
-    // Gives the window its start-up look and shows it over the whole screen.
+    // Runs the start-up sequence and shows the window; when the start-up ended the program
+    // (no participant list), nothing is shown.
     void start();
 
   private:

@@ -1,7 +1,9 @@
 #include "app/ui/draw_program.h"
 
+#include "app/recovery_recorder.h"
 #include "app/ui/draw_window.h"
 #include "app/ui/layout_editor.h"
+#include "app/ui/lifecycle.h"
 #include "app/ui/prize_panel_connector.h"
 #include "app/ui/records_connector.h"
 #include "draw/draw_engine.h"
@@ -16,10 +18,14 @@ DrawProgram::DrawProgram(const EventFolder& folder, Services services)
     m_records = std::make_unique<RecordsConnector>(*m_window, m_prizeSettings);
     m_records->setResultsLog(&m_engine->results());
     m_layoutEditor = std::make_unique<LayoutEditor>(*m_window);
+    m_lifecycle = std::make_unique<Lifecycle>(*this);
+    for (const QString& name : RecoveryRecorder::fileNames())
+        m_records->addFileToRemoveOnInitialisation(name);
 }
 
 // Controllers go first: they refer to the window.
 DrawProgram::~DrawProgram() {
+    m_lifecycle.reset();
     m_records.reset();
     m_layoutEditor.reset();
     m_prizePanel.reset();

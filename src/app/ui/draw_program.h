@@ -10,6 +10,7 @@
 class DrawEngine;
 class DrawWindow;
 class LayoutEditor;
+class Lifecycle;
 class PrizePanelConnector;
 class RecordsConnector;
 
@@ -34,6 +35,8 @@ class DrawProgram {
     PrizePanelConnector& prizePanel() { return *m_prizePanel; }
     RecordsConnector& records() { return *m_records; }
     LayoutEditor& layoutEditor() { return *m_layoutEditor; }
+    // Start-up, exit and the crash-recovery record (lifecycle().recovery()).
+    Lifecycle& lifecycle() { return *m_lifecycle; }
 
   private:
     EventFolder m_folder;
@@ -46,4 +49,5 @@ class DrawProgram {
     std::unique_ptr<PrizePanelConnector> m_prizePanel;
     std::unique_ptr<RecordsConnector> m_records;
     std::unique_ptr<LayoutEditor> m_layoutEditor;
+    std::unique_ptr<Lifecycle> m_lifecycle;
 };

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/ui/layout_calls.h"
+
+#include <QObject>
+#include <memory>
+
+class DrawProgram;
+class RecoveryRecorder;
+
+// How the program starts and ends: the start-up sequence, the exit sequence behind the
+// window's close button and the menu entry "退出", and the crash-recovery record that the
+// draw cycle and the forfeit keep up to date (recovery().recordAfterChange()).
+class Lifecycle : public QObject {
+    Q_OBJECT
+  public:
+    explicit Lifecycle(DrawProgram& program, QObject* parent = nullptr);
+    ~Lifecycle() override;
+
+    // Window size mode, saved layout and exit positions, from the layout editing.
+    void setLayoutCalls(LayoutCalls calls) { m_layout = std::move(calls); }
+
+    // The start-up sequence. False when it ended the program.
+    bool start();
+    // The exit sequence. True when the program ends.
+    bool shutdown();
+
+    RecoveryRecorder& recovery() const { return *m_recovery; }
+
+  private:
+    DrawProgram& m_program;
+    LayoutCalls m_layout;
+    std::unique_ptr<RecoveryRecorder> m_recovery;
+};

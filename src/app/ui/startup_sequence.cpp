@@ -1,0 +1,140 @@
+#include "app/ui/startup_sequence.h"
+
+#include "app/lifecycle_texts.h"
+#include "app/progress_file.h"
+#include "app/ui/draw_program.h"
+#include "app/ui/draw_window.h"
+#include "app/ui/layout_calls.h"
+#include "app/ui/level_selector.h"
+#include "app/ui/prize_panel_connector.h"
+#include "app/ui/stage_look.h"
+#include "app/ui/window_configuration.h"
+#include "draw/draw_engine.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/shell.h"
+#include "platform/text_codec.h"
+#include "platform/ui/image_button.h"
+#include "presentation/ui/loading_window.h"
+#include "presentation/ui/prize_picture_box.h"
+#include "settings/ui/prize_settings_panel.h"
+
+StartupSequence::StartupSequence(DrawProgram& program, RecoveryRecorder& recovery,
+                                 const LayoutCalls& layout)
+    : m_program(program), m_recovery(recovery), m_layout(layout) {}
+
+bool StartupSequence::run() {
+    DrawWindow& window = m_program.window();
+    const Services services = m_program.services();
+
+    stage_look::sizeToScreen(window);
+    stage_look::showTitles(window);
+    stage_look::placeButtonHandle(window);
+    // The hot keys and the rounded start and stop buttons come with the window itself.
+
+    if (!files::fileExists(m_program.folder().path(DrawEngine::participantListName()))) {
+        services.dialogs.messageBox(lifecycle_texts::listMissing(), msgbox::kOk,
+                                    lifecycle_texts::listMissingCaption());
+        services.shell.endProgram(0);
+        return false;
+    }
+    const Source source = choosePoolSource();
+
+    window_configuration::apply(m_program, m_layout);
+
+    LoadingWindow loading(LoadingWindow::loadingText());
+    loading.showCentred();
+    loadPool(source, loading);
+
+    window.startButton()->setFocus(Qt::OtherFocusReason);
+    m_program.engine().state().setNextWinnerNumber(1);
+    stage_look::loadBackground(window);
+    fillLevelSelector();
+    window.config().setHidden();
+    stage_look::applyDefaultLayout(window);
+    stage_look::applyTitleHeights(window);
+    if (m_layout.restorePositions)
+        m_layout.restorePositions();
+    loading.close();
+
+    if (source != Source::Recovery)
+        m_recovery.beginRun();
+    m_found = {}; // the recorded pool is in the engine now
+    return true;
+}
+
+StartupSequence::Source StartupSequence::choosePoolSource() {
+    if (offerRecovery())
+        return Source::Recovery;
+    if (!progress_file::exists(m_program.folder()))
+        return Source::ParticipantList;
+    const int answer = m_program.services().dialogs.messageBox(
+        lifecycle_texts::resumeQuestion(), msgbox::kYesNoQuestion, lifecycle_texts::prompt());
+    if (answer != msgbox::kResultYes)
+        return Source::ParticipantList; // 进度.txt stays for the next start
+    DrawEngine& engine = m_program.engine();
+    progress_file::restore(m_program.window().config(), engine.state(), engine.results());
+    return Source::Progress;
+}
+
+bool StartupSequence::offerRecovery() {
+    m_found = m_recovery.findRecord();
+    Dialogs& dialogs = m_program.services().dialogs;
+    switch (m_found.status) {
+    case RecoveryRecorder::Found::Status::None:
+        return false;
+    case RecoveryRecorder::Found::Status::Damaged:
+        dialogs.messageBox(lifecycle_texts::recoveryDamaged(m_found.reason), msgbox::kOk,
+                           lifecycle_texts::prompt());
+        m_recovery.discard();
+        return false;
+    case RecoveryRecorder::Found::Status::Usable:
+        break;
+    }
+    const int answer =
+        dialogs.messageBox(lifecycle_texts::recoveryQuestion(m_found.state.changedAt),
+                           msgbox::kYesNoQuestion, lifecycle_texts::prompt());
+    if (answer == msgbox::kResultYes)
+        return true;
+    m_recovery.discard();
+    m_found = {};
+    return false;
+}
+
+void StartupSequence::loadPool(Source source, LoadingWindow& loading) {
+    DrawEngine& engine = m_program.engine();
+    engine.pool().clear();
+    if (source == Source::Recovery) {
+        QString error;
+        if (!m_recovery.restore(m_found, PoolFilter::fromSettings(m_program.prizeSettings()),
+                                &error))
+            m_program.services().dialogs.messageBox(
+                QStringLiteral("恢复的抽奖结果未能写入抽奖结果文件：\r\n%1").arg(error));
+        return;
+    }
+    const QString path = m_program.folder().path(
+        source == Source::Progress ? progress_file::fileName() : DrawEngine::participantListName());
+    engine.beginPoolLoad(path);
+    while (!engine.continuePoolLoad(kLinesPerChunk))
+        loading.keepPainted();
+}
+
+void StartupSequence::fillLevelSelector() {
+    DrawWindow& window = m_program.window();
+    const PrizeSettings& settings = m_program.prizeSettings();
+    LevelSelector* selector = window.levelSelector();
+    selector->clearLevels();
+    for (int level = 1; level <= PrizeSettings::kLevels; ++level) {
+        if (!settings.name(level).isEmpty())
+            selector->addLevel(codec::toUnicode(settings.name(level)));
+    }
+    const QByteArray text = codec::fromUnicode(selector->currentText());
+    if (text.isEmpty())
+        return;
+    DrawEngine& engine = m_program.engine();
+    if (const int level = engine.levels().firstMatch(text)) {
+        window.prizePicture()->setPictureBytes(
+            files::readFileBytes(m_program.prizePanel().panel().picturePath(level)));
+        engine.refreshCurrentQuota(text);
+    }
+}

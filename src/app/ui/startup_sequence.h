@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/recovery_recorder.h"
+
+#include <QString>
+
+class DrawProgram;
+class LoadingWindow;
+struct LayoutCalls;
+
+// The start-up of the draw window, from the bare window to the first idle moment: size and
+// titles; stop when the participant list is missing; offer to restore after a crash, else to
+// resume saved progress; apply the configuration; load the pool behind the please-wait window
+// (a chunk at a time, so a million lines keep it painted); background, level selector, default
+// layout, title heights, the saved layout; then this run's recovery record begins.
+class StartupSequence {
+  public:
+    // Lines loaded between two repaints of the please-wait window.
+    static constexpr qint64 kLinesPerChunk = 50000;
+
+    StartupSequence(DrawProgram& program, RecoveryRecorder& recovery, const LayoutCalls& layout);
+
+    // False when the program was ended (the participant list is missing).
+    bool run();
+
+  private:
+    enum class Source { ParticipantList, Progress, Recovery };
+
+    // The crash-recovery question comes before the resume question; a Yes skips the latter.
+    Source choosePoolSource();
+    bool offerRecovery();
+    void loadPool(Source source, LoadingWindow& loading);
+    void fillLevelSelector();
+
+    DrawProgram& m_program;
+    RecoveryRecorder& m_recovery;
+    const LayoutCalls& m_layout;
+    RecoveryRecorder::Found m_found;
+};

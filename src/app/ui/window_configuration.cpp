@@ -1,0 +1,88 @@
+#include "app/ui/window_configuration.h"
+
+#include "app/startup_settings.h"
+#include "app/ui/draw_program.h"
+#include "app/ui/draw_window.h"
+#include "app/ui/layout_calls.h"
+#include "app/ui/prize_panel_connector.h"
+#include "app/ui/stage_look.h"
+#include "config/config_keys.h"
+#include "draw/draw_engine.h"
+#include "platform/text_codec.h"
+#include "platform/ui/colorref.h"
+#include "platform/ui/transparent_label.h"
+#include "presentation/ui/prize_picture_box.h"
+
+#include <QAction>
+
+namespace window_configuration {
+namespace {
+
+void applyFont(const ConfigFile& config, QWidget* label, const keys::FontKeys& fontKeys) {
+    const auto stored = startup_settings::storedFont(config, fontKeys);
+    if (!stored)
+        return;
+    // Only face, size and colour are stored; the label keeps its designed weight and style.
+    QFont font = label->font();
+    const QString face = codec::toUnicode(stored->face);
+    if (!face.isEmpty())
+        font.setFamilies({face});
+    if (stored->pointSize > 0)
+        font.setPointSize(stored->pointSize);
+    label->setFont(font);
+    setTextColour(label, colourFromColorref(stored->colour));
+}
+
+void applyMusicMarks(DrawWindow& window, bool musicOn) {
+    QAction* on = window.menuAction(QStringLiteral("启用背景音乐"));
+    QAction* off = window.menuAction(QStringLiteral("禁用背景音乐"));
+    if (on && off) {
+        on->setChecked(musicOn);
+        off->setChecked(!musicOn);
+    }
+}
+
+// Shown together when the box holds picture data, hidden together otherwise (at start-up no
+// picture is loaded yet).
+void applyPictureBox(DrawWindow& window, PrizePanelConnector& panel, QSize size) {
+    PrizePictureBox* picture = window.prizePicture();
+    const bool hasData = !picture->pictureBytes().isEmpty();
+    picture->setVisible(hasData);
+    window.prizeNameLabel()->setVisible(hasData);
+    panel.setPictureBoxSize(size.width(), size.height());
+}
+
+} // namespace
+
+void apply(DrawProgram& program, const LayoutCalls& layout) {
+    DrawWindow& window = program.window();
+    const ConfigFile& config = window.config();
+    PrizeSettings& settings = program.prizeSettings();
+
+    if (layout.applyStoredWindowMode)
+        layout.applyStoredWindowMode();
+
+    startup_settings::applyDisplayOptions(config, settings);
+    stage_look::applyBackgroundColour(window);
+    startup_settings::applyMasking(config, settings);
+
+    startup_settings::applyDesignatedWinners(config, settings);
+
+    const bool hideButtons =
+        startup_settings::applyDrawOptions(config, settings, program.engine().state());
+    program.prizePanel().setDrawButtonsHidden(hideButtons);
+
+    startup_settings::applyLevels(config, settings);
+
+    applyMusicMarks(window, startup_settings::backgroundMusicOn(config));
+
+    applyPictureBox(window, program.prizePanel(),
+                    startup_settings::applyPictureSize(config, settings));
+
+    applyFont(config, window.mainTitle(), keys::kMainTitleFont);
+    applyFont(config, window.subtitle(), keys::kSubtitleFont);
+    applyFont(config, window.winnersLabel(), keys::kWinnerFont);
+    applyFont(config, window.congratsLabel(), keys::kCongratsFont);
+}
+
+} // namespace window_configuration

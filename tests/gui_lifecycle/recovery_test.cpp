@@ -1,0 +1,123 @@
+#include "app/recovery_recorder.h"
+#include "lifecycle_fixture.h"
+#include "platform/dialogs.h"
+
+#include <QRegularExpression>
+
+// The crash-recovery record inside one test process: a run that is abandoned after a draw (as
+// a crash would end it) and the next start of the program on the same folder.
+class RecoveryTest : public LifecycleTest {
+  protected:
+    void SetUp() override {
+        writeList(numbered("员工", 30));
+        writeConfig({"[zbt]", "特等奖=特等奖", "一等奖=一等奖", "特等奖人数=2", "一等奖人数=10",
+                     "特等奖一次抽取人数=2", "一等奖一次抽取人数=3"});
+    }
+    RecoveryRecorder& recovery() { return f.program().lifecycle().recovery(); }
+    bool recordExists() {
+        return f.folder.exists(RecoveryRecorder::stateFileName()) ||
+               f.folder.exists(RecoveryRecorder::poolFileName());
+    }
+    // A run with two draws and a recorded state, then a crash.
+    void drawTwiceAndCrash() {
+        ASSERT_TRUE(start());
+        drawThroughEngine("特等奖");
+        recovery().recordAfterChange();
+        drawThroughEngine("一等奖");
+        recovery().recordAfterChange();
+        recovery().waitForWrites();
+        poolAtCrash = pool();
+        countsAtCrash = drawnCounts();
+        resultsAtCrash = engine().results().buffer();
+        abandon();
+        f.fakes.dialogs.messages.clear();
+    }
+
+    QStringList poolAtCrash;
+    std::array<int, 8> countsAtCrash{};
+    QByteArray resultsAtCrash;
+};
+
+TEST_F(RecoveryTest, YesRestoresTheStateAfterTheLastDrawBeforeAnyResumeQuestion) {
+    drawTwiceAndCrash();
+    f.folder.writeFile("\\进度.txt", codec::cp("员工1\r\n")); // an older saved progress
+    f.folder.writeFile("\\抽奖结果.txt", "torn");             // whatever the crash left
+
+    f.fakes.dialogs.messageAnswers = {msgbox::kResultYes};
+    ASSERT_TRUE(start());
+
+    ASSERT_EQ(f.fakes.dialogs.messages.size(), 1);
+    const FakeDialogs::Message& asked = f.fakes.dialogs.messages.first();
+    EXPECT_TRUE(asked.text.contains(QRegularExpression(
+        "上次抽奖没有正常退出（最后一次抽奖：\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d）")))
+        << asked.text.toStdString();
+    EXPECT_EQ(asked.caption, "提示");
+    EXPECT_EQ(asked.style, msgbox::kYesNoQuestion);
+    EXPECT_EQ(pool(), poolAtCrash);
+    EXPECT_EQ(pool().size(), 25);
+    EXPECT_EQ(drawnCounts(), countsAtCrash);
+    EXPECT_EQ(engine().results().buffer(), resultsAtCrash);
+    EXPECT_EQ(f.folder.readFile("\\抽奖结果.txt"), resultsAtCrash);
+    engine().selectLevel(codec::cp("一等奖"));
+    EXPECT_EQ(engine().state().nextWinnerNumber(), 4);
+
+    // The restored run keeps the record: a second crash restores the same state again.
+    recovery().waitForWrites();
+    abandon();
+    f.fakes.dialogs.messageAnswers = {msgbox::kResultYes};
+    ASSERT_TRUE(start());
+    EXPECT_EQ(pool(), poolAtCrash);
+    EXPECT_EQ(drawnCounts(), countsAtCrash);
+}
+
+TEST_F(RecoveryTest, NoDiscardsTheRecordAndStartsAsUsual) {
+    drawTwiceAndCrash();
+    f.folder.writeFile("\\进度.txt", codec::cp("员工7\r\n"));
+    f.fakes.dialogs.messageAnswers = {msgbox::kResultNo, msgbox::kResultNo};
+    ASSERT_TRUE(start());
+    ASSERT_EQ(f.fakes.dialogs.messages.size(), 2);
+    EXPECT_TRUE(f.fakes.dialogs.messages[1].text.contains("是否继续上次抽奖?"));
+    EXPECT_EQ(pool(), numbered("员工", 30));
+    EXPECT_EQ(drawnCounts(), (std::array<int, 8>{}));
+
+    // This run's own record starts over: nothing to restore before its first draw.
+    recovery().waitForWrites();
+    EXPECT_FALSE(f.folder.exists(RecoveryRecorder::stateFileName()));
+    abandon();
+    f.fakes.dialogs.messages.clear();
+    f.fakes.dialogs.messageAnswers = {msgbox::kResultNo};
+    ASSERT_TRUE(start());
+    EXPECT_EQ(f.fakes.dialogs.messages.size(), 1); // only the resume question
+}
+
+TEST_F(RecoveryTest, ANormalExitLeavesNoRecord) {
+    for (const int answer : {msgbox::kResultNo, msgbox::kResultYes}) {
+        SCOPED_TRACE(answer);
+        ASSERT_TRUE(start());
+        drawThroughEngine("一等奖");
+        recovery().recordAfterChange();
+        f.fakes.dialogs.messageAnswers = {answer};
+        EXPECT_TRUE(f.program().lifecycle().shutdown());
+        EXPECT_FALSE(recordExists());
+        f.destroy(); // No comes first: the next round has no progress to resume
+    }
+}
+
+TEST_F(RecoveryTest, ADamagedRecordIsReportedAndTheStartGoesOn) {
+    drawTwiceAndCrash();
+    QByteArray state = f.folder.readFile(RecoveryRecorder::stateFileName());
+    f.folder.writeFile(RecoveryRecorder::stateFileName(), state.left(state.size() - 3));
+    ASSERT_TRUE(start());
+    ASSERT_EQ(f.fakes.dialogs.messages.size(), 1);
+    EXPECT_TRUE(f.fakes.dialogs.messages.first().text.contains("恢复记录无法读取"));
+    EXPECT_EQ(pool(), numbered("员工", 30));
+}
+
+TEST_F(RecoveryTest, NothingIsRecordedBeforeTheFirstChange) {
+    ASSERT_TRUE(start());
+    recovery().waitForWrites();
+    EXPECT_FALSE(f.folder.exists(RecoveryRecorder::stateFileName()));
+    abandon();
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(f.fakes.dialogs.messages.isEmpty());
+}
