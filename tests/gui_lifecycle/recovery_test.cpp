@@ -121,3 +121,15 @@ TEST_F(RecoveryTest, NothingIsRecordedBeforeTheFirstChange) {
     ASSERT_TRUE(start());
     EXPECT_TRUE(f.fakes.dialogs.messages.isEmpty());
 }
+
+TEST_F(RecoveryTest, InitialisationRemovesTheRecord) {
+    ASSERT_TRUE(start());
+    drawThroughEngine("一等奖");
+    recovery().recordAfterChange();
+    recovery().waitForWrites();
+    ASSERT_TRUE(recordExists());
+    f.fakes.dialogs.messageAnswers = {msgbox::kResultOk};
+    window().menuAction("软件初始化")->trigger();
+    EXPECT_EQ(f.fakes.shell.exitCodes, QVector<int>({0}));
+    EXPECT_FALSE(recordExists());
+}
