@@ -1,10 +1,14 @@
+#include "app/ui/level_selector.h"
 #include "config/config_file.h"
 #include "config/config_keys.h"
 #include "lifecycle_fixture.h"
 #include "platform/dialogs.h"
+#include "platform/ui/transparent_label.h"
 #include "support/read_only_folder.h"
 
 #include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -51,6 +55,12 @@ TEST_F(ShutdownTest, CancelWritesMaskingAndKeepsTheDrawAsItWas) {
     EXPECT_EQ(stored(keys::kMaskLeft), "3");
     EXPECT_EQ(stored(keys::kMaskRight), "7");
     EXPECT_EQ(stored(keys::kMaskChars), "**");
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    EXPECT_EQ(stored(keys::kScreenWidth), QByteArray::number(screen.width()));
+    EXPECT_EQ(stored(keys::kScreenHeight), QByteArray::number(screen.height()));
+    EXPECT_EQ(stored(keys::kMainTitlePos.left), QByteArray::number(window().mainTitle()->x()));
+    EXPECT_EQ(stored(keys::kLevelSelectorPos.top),
+              QByteArray::number(window().levelSelector()->y()));
     EXPECT_EQ(pool(), poolBefore);
     EXPECT_EQ(engine().state().drawnCount(1), 2);
     EXPECT_FALSE(f.folder.exists("\\进度.txt"));

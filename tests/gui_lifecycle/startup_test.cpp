@@ -32,6 +32,8 @@ TEST_F(LifecycleTest, AnEmptyConfigurationGivesTheDesignedStart) {
 
     EXPECT_TRUE(f.fakes.dialogs.messages.isEmpty());
     EXPECT_EQ(window().geometry(), QGuiApplication::primaryScreen()->geometry());
+    EXPECT_TRUE(window().menuAction("全屏")->isChecked());
+    EXPECT_EQ(window().config().read(keys::kWindowMode), codec::cp("全屏"));
     EXPECT_EQ(window().mainTitle()->text(), codec::toUnicode(titles::defaultText()));
     EXPECT_EQ(window().subtitle()->text(), codec::toUnicode(titles::defaultText()));
     EXPECT_EQ(engine().state().scrollDelay(), 30);
@@ -213,4 +215,39 @@ TEST_F(LifecycleTest, ResumingTakesCountsPoolAndResultsFromTheSavedProgress) {
     EXPECT_EQ(drawnCounts(), (std::array<int, 8>{1, 1, 0, 0, 0, 0, 0, -2}));
     EXPECT_EQ(engine().results().buffer(), results);
     EXPECT_EQ(engine().state().nextWinnerNumber(), 1);
+}
+
+TEST_F(LifecycleTest, OnlyWindowGivesTheWindowedMode) {
+    writeList({"甲"});
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    for (const QString stored : {"窗口", "全屏", "window", ""}) {
+        SCOPED_TRACE(stored.toStdString());
+        writeConfig({"[zbt]", "界面大小=" + stored});
+        ASSERT_TRUE(start());
+        const bool windowed = stored == "窗口";
+        EXPECT_EQ(window().menuAction("窗口")->isChecked(), windowed);
+        EXPECT_EQ(window().menuAction("全屏")->isChecked(), !windowed);
+        EXPECT_EQ(window().size(), windowed ? screen - QSize(20, 20) : screen);
+        f.destroy();
+    }
+}
+
+TEST_F(LifecycleTest, SavedPositionsAreRestoredLastAndScaledToThisScreen) {
+    writeList({"甲"});
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    // Saved on a screen twice as large: every position comes back at half.
+    writeConfig({"[weizhi]", "屏幕宽度=" + QString::number(screen.width() * 2),
+                 "屏幕高度=" + QString::number(screen.height() * 2), "[zweizhi]", "标签1左边=200",
+                 "标签1顶边=100", "组合框1左边=40", "组合框1顶边=60"});
+    ASSERT_TRUE(start());
+    EXPECT_EQ(window().mainTitle()->pos(), QPoint(100, 50));
+    // The level selector's default place (near the bottom) gave way to the saved one.
+    EXPECT_EQ(window().levelSelector()->pos(), QPoint(20, 30));
+}
+
+TEST_F(LifecycleTest, PositionsSavedWithoutAScreenSizeAreAppliedAsTheyAre) {
+    writeList({"甲"});
+    writeConfig({"[weizhi]", "屏幕宽度=0", "[zweizhi]", "标签1左边=123", "标签1顶边=45"});
+    ASSERT_TRUE(start());
+    EXPECT_EQ(window().mainTitle()->pos(), QPoint(123, 45));
 }

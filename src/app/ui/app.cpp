@@ -37,9 +37,8 @@ void App::prepareApplication() {
 void App::start() {
     if (!m_program->lifecycle().start())
         return; // the program has ended
-    // Without a window manager only the geometry makes the window cover the screen; with one,
-    // the full-screen state also hides panels and task bars.
-    window().showFullScreen();
+    // The start-up gave the hidden window its size mode (full screen or windowed).
+    window().show();
     window().activateWindow();
     window().raise();
 }

@@ -23,9 +23,9 @@ Lifecycle::~Lifecycle() {
 }
 
 bool Lifecycle::start() {
-    return StartupSequence(m_program, *m_recovery, m_layout).run();
+    return StartupSequence(m_program, *m_recovery).run();
 }
 
 bool Lifecycle::shutdown() {
-    return shutdown_sequence::run(m_program, *m_recovery, m_layout);
+    return shutdown_sequence::run(m_program, *m_recovery);
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/ui/layout_calls.h"
-
 #include <QObject>
 #include <memory>
 
@@ -17,9 +15,6 @@ class Lifecycle : public QObject {
     explicit Lifecycle(DrawProgram& program, QObject* parent = nullptr);
     ~Lifecycle() override;
 
-    // Window size mode, saved layout and exit positions, from the layout editing.
-    void setLayoutCalls(LayoutCalls calls) { m_layout = std::move(calls); }
-
     // The start-up sequence. False when it ended the program.
     bool start();
     // The exit sequence. True when the program ends.
@@ -29,6 +24,5 @@ class Lifecycle : public QObject {
 
   private:
     DrawProgram& m_program;
-    LayoutCalls m_layout;
     std::unique_ptr<RecoveryRecorder> m_recovery;
 };

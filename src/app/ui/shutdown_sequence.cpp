@@ -4,7 +4,7 @@
 #include "app/recovery_recorder.h"
 #include "app/ui/draw_program.h"
 #include "app/ui/draw_window.h"
-#include "app/ui/layout_calls.h"
+#include "app/ui/layout_editor.h"
 #include "app/ui/progress_saver.h"
 #include "config/config_keys.h"
 #include "platform/conversions.h"
@@ -31,9 +31,8 @@ void endProgram(DrawProgram& program, RecoveryRecorder& recovery) {
 
 } // namespace
 
-bool run(DrawProgram& program, RecoveryRecorder& recovery, const LayoutCalls& layout) {
-    if (layout.writeExitPositions)
-        layout.writeExitPositions();
+bool run(DrawProgram& program, RecoveryRecorder& recovery) {
+    program.layoutEditor().writeExitPositions(LayoutEditor::screenSize());
     writeMasking(program);
 
     const int answer = program.services().dialogs.messageBox(lifecycle_texts::exitQuestion(),

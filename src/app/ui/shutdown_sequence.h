@@ -2,7 +2,6 @@
 
 class DrawProgram;
 class RecoveryRecorder;
-struct LayoutCalls;
 
 // The exit, from the window's close button and from the menu entry "退出": the positions
 // (with the reference screen size) and the masking settings are written, then the operator
@@ -12,6 +11,6 @@ struct LayoutCalls;
 namespace shutdown_sequence {
 
 // True when the program ends.
-bool run(DrawProgram& program, RecoveryRecorder& recovery, const LayoutCalls& layout);
+bool run(DrawProgram& program, RecoveryRecorder& recovery);
 
 } // namespace shutdown_sequence

@@ -4,7 +4,7 @@
 #include "app/progress_file.h"
 #include "app/ui/draw_program.h"
 #include "app/ui/draw_window.h"
-#include "app/ui/layout_calls.h"
+#include "app/ui/layout_editor.h"
 #include "app/ui/level_selector.h"
 #include "app/ui/prize_panel_connector.h"
 #include "app/ui/stage_look.h"
@@ -19,9 +19,8 @@
 #include "presentation/ui/prize_picture_box.h"
 #include "settings/ui/prize_settings_panel.h"
 
-StartupSequence::StartupSequence(DrawProgram& program, RecoveryRecorder& recovery,
-                                 const LayoutCalls& layout)
-    : m_program(program), m_recovery(recovery), m_layout(layout) {}
+StartupSequence::StartupSequence(DrawProgram& program, RecoveryRecorder& recovery)
+    : m_program(program), m_recovery(recovery) {}
 
 bool StartupSequence::run() {
     DrawWindow& window = m_program.window();
@@ -40,7 +39,7 @@ bool StartupSequence::run() {
     }
     const Source source = choosePoolSource();
 
-    window_configuration::apply(m_program, m_layout);
+    window_configuration::apply(m_program);
 
     LoadingWindow loading(LoadingWindow::loadingText());
     loading.showCentred();
@@ -53,8 +52,7 @@ bool StartupSequence::run() {
     window.config().setHidden();
     stage_look::applyDefaultLayout(window);
     stage_look::applyTitleHeights(window);
-    if (m_layout.restorePositions)
-        m_layout.restorePositions();
+    m_program.layoutEditor().restorePositions(LayoutEditor::screenSize());
     loading.close();
 
     if (source != Source::Recovery)

@@ -6,7 +6,6 @@
 
 class DrawProgram;
 class LoadingWindow;
-struct LayoutCalls;
 
 // The start-up of the draw window, from the bare window to the first idle moment: size and
 // titles; stop when the participant list is missing; offer to restore after a crash, else to
@@ -18,7 +17,7 @@ class StartupSequence {
     // Lines loaded between two repaints of the please-wait window.
     static constexpr qint64 kLinesPerChunk = 50000;
 
-    StartupSequence(DrawProgram& program, RecoveryRecorder& recovery, const LayoutCalls& layout);
+    StartupSequence(DrawProgram& program, RecoveryRecorder& recovery);
 
     // False when the program was ended (the participant list is missing).
     bool run();
@@ -34,6 +33,5 @@ class StartupSequence {
 
     DrawProgram& m_program;
     RecoveryRecorder& m_recovery;
-    const LayoutCalls& m_layout;
     RecoveryRecorder::Found m_found;
 };

@@ -3,7 +3,7 @@
 #include "app/startup_settings.h"
 #include "app/ui/draw_program.h"
 #include "app/ui/draw_window.h"
-#include "app/ui/layout_calls.h"
+#include "app/ui/layout_editor.h"
 #include "app/ui/prize_panel_connector.h"
 #include "app/ui/stage_look.h"
 #include "config/config_keys.h"
@@ -54,13 +54,12 @@ void applyPictureBox(DrawWindow& window, PrizePanelConnector& panel, QSize size)
 
 } // namespace
 
-void apply(DrawProgram& program, const LayoutCalls& layout) {
+void apply(DrawProgram& program) {
     DrawWindow& window = program.window();
     const ConfigFile& config = window.config();
     PrizeSettings& settings = program.prizeSettings();
 
-    if (layout.applyStoredWindowMode)
-        layout.applyStoredWindowMode();
+    program.layoutEditor().applyStoredWindowMode();
 
     startup_settings::applyDisplayOptions(config, settings);
     stage_look::applyBackgroundColour(window);

@@ -1,7 +1,6 @@
 #pragma once
 
 class DrawProgram;
-struct LayoutCalls;
 
 // Start-up: peizhi.a applied to the draw window, its settings panel and the draw state, in
 // this order, each step reading its keys afresh: the window size mode; row display, effects,
@@ -10,6 +9,6 @@ struct LayoutCalls;
 // prize picture box; the fonts of the four screen labels.
 namespace window_configuration {
 
-void apply(DrawProgram& program, const LayoutCalls& layout);
+void apply(DrawProgram& program);
 
 } // namespace window_configuration
