@@ -32,7 +32,7 @@ void endProgram(DrawProgram& program, RecoveryRecorder& recovery) {
 } // namespace
 
 bool run(DrawProgram& program, RecoveryRecorder& recovery) {
-    program.layoutEditor().writeExitPositions(LayoutEditor::screenSize());
+    program.layoutEditor().writeExitPositions();
     writeMasking(program);
 
     const int answer = program.services().dialogs.messageBox(lifecycle_texts::exitQuestion(),

@@ -52,7 +52,7 @@ bool StartupSequence::run() {
     window.config().setHidden();
     stage_look::applyDefaultLayout(window);
     stage_look::applyTitleHeights(window);
-    m_program.layoutEditor().restorePositions(LayoutEditor::screenSize());
+    m_program.layoutEditor().restorePositions();
     loading.close();
 
     if (source != Source::Recovery)
