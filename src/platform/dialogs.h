@@ -51,5 +51,10 @@ class Dialogs {
     // filter has the form "描述(*.jpg)|*.jpg". Returns the chosen path, or nothing on cancel.
     virtual std::optional<QString> chooseFile(const QString& filter) = 0;
     virtual std::optional<FontChoice> chooseFont() = 0;
+    // The font choice opened on a current font and colour (what the operator is changing).
+    // Without an own implementation it opens as chooseFont() does.
+    virtual std::optional<FontChoice> chooseFontFrom(const FontChoice& /*current*/) {
+        return chooseFont();
+    }
     virtual std::optional<quint32> chooseColour(quint32 initial) = 0;
 };

@@ -43,11 +43,15 @@ bool fileExists(const QString& path) {
     return !path.isEmpty() && QFileInfo::exists(path);
 }
 
-bool copyFile(const QString& source, const QString& target) {
+bool copyFile(const QString& source, const QString& target, QString* error) {
     QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
+    if (!in.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error =
+                QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(source), in.errorString());
         return false;
-    return writeFileBytes(target, in.readAll());
+    }
+    return writeFileBytes(target, in.readAll(), error);
 }
 
 bool deleteFile(const QString& path) {

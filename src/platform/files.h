@@ -15,7 +15,8 @@ QByteArray readFileBytes(const QString& path);
 bool writeFileBytes(const QString& path, const QByteArray& data, QString* error = nullptr);
 
 bool fileExists(const QString& path);
-bool copyFile(const QString& source, const QString& target); // overwrites the target
+// Overwrites the target (atomically). On failure error, when given, names the file and why.
+bool copyFile(const QString& source, const QString& target, QString* error = nullptr);
 bool deleteFile(const QString& path);
 bool moveFile(const QString& source, const QString& target); // fails when the target exists
 bool createDirectory(const QString& path);                   // one level; fails when it exists

@@ -55,8 +55,14 @@ std::optional<FontChoice> FakeDialogs::chooseFont() {
     return answer;
 }
 
-std::optional<quint32> FakeDialogs::chooseColour(quint32) {
+std::optional<FontChoice> FakeDialogs::chooseFontFrom(const FontChoice& current) {
+    fontCurrents.push_back(current);
+    return chooseFont();
+}
+
+std::optional<quint32> FakeDialogs::chooseColour(quint32 initial) {
     ++colourRequests;
+    colourInitials.push_back(initial);
     if (colourAnswers.empty()) {
         ADD_FAILURE() << "unexpected colour dialog";
         return std::nullopt;

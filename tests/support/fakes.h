@@ -35,6 +35,7 @@ class FakeDialogs : public Dialogs {
                   bool masked = false) override;
     std::optional<QString> chooseFile(const QString& filter) override;
     std::optional<FontChoice> chooseFont() override;
+    std::optional<FontChoice> chooseFontFrom(const FontChoice& current) override;
     std::optional<quint32> chooseColour(quint32 initial) override;
 
     // Answers. A message box with no queued answer gets OK when its style is plain OK
@@ -51,7 +52,9 @@ class FakeDialogs : public Dialogs {
     QVector<Input> inputs;
     QStringList fileFilters;
     int fontRequests = 0;
+    QVector<FontChoice> fontCurrents; // what chooseFontFrom opened on
     int colourRequests = 0;
+    QVector<quint32> colourInitials;
 };
 
 class FakeClock : public Clock {

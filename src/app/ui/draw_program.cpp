@@ -1,11 +1,15 @@
 #include "app/ui/draw_program.h"
 
 #include "app/recovery_recorder.h"
+#include "app/ui/appearance_commands.h"
 #include "app/ui/draw_window.h"
+#include "app/ui/font_commands.h"
+#include "app/ui/forfeit_command.h"
 #include "app/ui/layout_editor.h"
 #include "app/ui/lifecycle.h"
 #include "app/ui/prize_panel_connector.h"
 #include "app/ui/records_connector.h"
+#include "app/ui/results_export.h"
 #include "draw/draw_engine.h"
 
 DrawProgram::DrawProgram(const EventFolder& folder, Services services)
@@ -21,6 +25,12 @@ DrawProgram::DrawProgram(const EventFolder& folder, Services services)
     m_lifecycle = std::make_unique<Lifecycle>(*this);
     for (const QString& name : RecoveryRecorder::fileNames())
         m_records->addFileToRemoveOnInitialisation(name);
+    m_resultsExport = std::make_unique<ResultsExport>(*m_window, m_engine->results());
+    m_fontCommands = std::make_unique<FontCommands>(*m_window, m_engine->state());
+    m_appearance = std::make_unique<AppearanceCommands>(*m_window);
+    m_forfeit = std::make_unique<ForfeitCommand>(*m_window, *m_engine);
+    QObject::connect(m_forfeit.get(), &ForfeitCommand::forfeitRecorded, m_forfeit.get(),
+                     [this] { m_lifecycle->recovery().recordAfterChange(); });
 }
 
 // Controllers go first: they refer to the window.

@@ -7,12 +7,16 @@
 
 #include <memory>
 
+class AppearanceCommands;
 class DrawEngine;
 class DrawWindow;
 class LayoutEditor;
 class Lifecycle;
+class FontCommands;
+class ForfeitCommand;
 class PrizePanelConnector;
 class RecordsConnector;
+class ResultsExport;
 
 // Everything the program is made of, given its event folder and its services: the live prize
 // settings, the draw engine and the draw window with the feature controllers attached to it.
@@ -37,6 +41,7 @@ class DrawProgram {
     LayoutEditor& layoutEditor() { return *m_layoutEditor; }
     // Start-up, exit and the crash-recovery record (lifecycle().recovery()).
     Lifecycle& lifecycle() { return *m_lifecycle; }
+    ForfeitCommand& forfeit() { return *m_forfeit; }
 
   private:
     EventFolder m_folder;
@@ -50,4 +55,9 @@ class DrawProgram {
     std::unique_ptr<RecordsConnector> m_records;
     std::unique_ptr<LayoutEditor> m_layoutEditor;
     std::unique_ptr<Lifecycle> m_lifecycle;
+    // The popup menu's commands.
+    std::unique_ptr<ResultsExport> m_resultsExport;
+    std::unique_ptr<FontCommands> m_fontCommands;
+    std::unique_ptr<AppearanceCommands> m_appearance;
+    std::unique_ptr<ForfeitCommand> m_forfeit;
 };

@@ -56,6 +56,18 @@ void FontColourDialog::pickColour() {
         setColour(chosen);
 }
 
+void FontColourDialog::setChoice(const FontChoice& current) {
+    QFont font(current.family);
+    if (current.pointSize > 0)
+        font.setPointSize(current.pointSize);
+    font.setBold(current.bold);
+    font.setItalic(current.italic);
+    font.setUnderline(current.underline);
+    font.setStrikeOut(current.strikeOut);
+    m_fonts->setCurrentFont(font);
+    setColour(colourFromColorref(current.colour));
+}
+
 FontChoice FontColourDialog::choice() const {
     const QFont font = m_fonts->currentFont();
     FontChoice choice;

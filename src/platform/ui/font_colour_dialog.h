@@ -16,6 +16,8 @@ class FontColourDialog : public QDialog {
     explicit FontColourDialog(QWidget* parent = nullptr);
 
     FontChoice choice() const;
+    // Opens on this font and colour.
+    void setChoice(const FontChoice& current);
     void setColour(const QColor& colour);
 
   private:

@@ -143,6 +143,14 @@ std::optional<FontChoice> QtDialogs::chooseFont() {
     return dialog.choice();
 }
 
+std::optional<FontChoice> QtDialogs::chooseFontFrom(const FontChoice& current) {
+    FontColourDialog dialog(owner());
+    dialog.setChoice(current);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.choice();
+}
+
 std::optional<quint32> QtDialogs::chooseColour(quint32 initial) {
     const QColor colour =
         QColorDialog::getColor(colourFromColorref(initial), owner(), QStringLiteral("颜色"));

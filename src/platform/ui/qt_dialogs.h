@@ -19,6 +19,7 @@ class QtDialogs : public Dialogs {
                   bool masked = false) override;
     std::optional<QString> chooseFile(const QString& filter) override;
     std::optional<FontChoice> chooseFont() override;
+    std::optional<FontChoice> chooseFontFrom(const FontChoice& current) override;
     std::optional<quint32> chooseColour(quint32 initial) override;
 
   private:

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+
+class DrawWindow;
+
+// The stage's background and music entries of the popup menu: "更换背景图", "取消背景图",
+// "选择纯色背景", "更换背景音乐", "启用背景音乐", "禁用背景音乐", and "最小化界面". Each
+// changes the screen at once and stores its setting at once: the chosen picture and tune are
+// copied into the event folder (底图.jpg, wav\bjyy.mp3), the colour and the music switch go to
+// peizhi.a.
+class AppearanceCommands : public QObject {
+    Q_OBJECT
+  public:
+    explicit AppearanceCommands(DrawWindow& window, QObject* parent = nullptr);
+
+    static QString backgroundFileName(); // "\底图.jpg"
+    static QString musicFolderName();    // "\wav"
+    static QString musicFileName();      // "\wav\bjyy.mp3"
+
+    void changeBackgroundPicture();
+    void removeBackgroundPicture();
+    void chooseBackgroundColour();
+    void changeMusic();
+    void setMusicEnabled(bool enabled);
+    void minimise();
+
+  private:
+    void reportCopyFailure(const QString& what, const QString& error);
+
+    DrawWindow& m_window;
+};

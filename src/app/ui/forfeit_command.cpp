@@ -1,0 +1,40 @@
+#include "app/ui/forfeit_command.h"
+
+#include "app/ui/draw_window.h"
+#include "app/ui/level_selector.h"
+#include "draw/draw_engine.h"
+#include "platform/dialogs.h"
+#include "platform/text_codec.h"
+#include "platform/ui/transparent_label.h"
+#include "results/prize_forfeit.h"
+
+#include <QAction>
+
+ForfeitCommand::ForfeitCommand(DrawWindow& window, DrawEngine& engine, QObject* parent)
+    : QObject(parent), m_window(window), m_engine(engine) {
+    if (QAction* entry = window.menuAction(QStringLiteral("当前某中奖人放弃")))
+        connect(entry, &QAction::triggered, this, &ForfeitCommand::run);
+}
+
+bool ForfeitCommand::run() {
+    Dialogs& dialogs = m_window.services().dialogs;
+    const QByteArray level = codec::fromUnicode(m_window.levelSelector()->currentText());
+    if (const std::optional<QString> refusal = forfeit::refusal(m_engine.state(), level)) {
+        dialogs.messageBox(*refusal);
+        return false;
+    }
+    QString name;
+    if (!dialogs.inputBox(forfeit::prompt(), forfeit::title(), name))
+        return false;
+
+    const forfeit::Outcome outcome = forfeit::record(m_engine, level, codec::fromUnicode(name));
+    TransparentLabel* progress = m_window.progressLabel();
+    progress->setText(codec::toUnicode(outcome.progress.text));
+    progress->resize(outcome.progress.width, progress->height());
+    m_window.winnersLabel()->clear();
+    m_window.congratsLabel()->clear();
+    emit forfeitRecorded();
+    if (outcome.writeError)
+        dialogs.messageBox(*outcome.writeError);
+    return true;
+}

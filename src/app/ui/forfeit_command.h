@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+
+class DrawEngine;
+class DrawWindow;
+
+// The menu entry "当前某中奖人放弃": asks which winner of the selected level gives the prize
+// up, records the forfeit in the draw engine and the results file, and shows the level's new
+// progress with the winners and congratulation lines cleared.
+class ForfeitCommand : public QObject {
+    Q_OBJECT
+  public:
+    ForfeitCommand(DrawWindow& window, DrawEngine& engine, QObject* parent = nullptr);
+
+    // Returns true when a forfeit was recorded.
+    bool run();
+
+  signals:
+    // A forfeit changed the draw state and the results (also when the file write failed).
+    void forfeitRecorded();
+
+  private:
+    DrawWindow& m_window;
+    DrawEngine& m_engine;
+};

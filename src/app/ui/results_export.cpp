@@ -1,0 +1,29 @@
+#include "app/ui/results_export.h"
+
+#include "app/ui/draw_window.h"
+#include "platform/dialogs.h"
+#include "platform/shell.h"
+#include "results/results_log.h"
+
+#include <QAction>
+
+ResultsExport::ResultsExport(DrawWindow& window, ResultsLog& results, QObject* parent)
+    : QObject(parent), m_window(window), m_results(results) {
+    if (QAction* entry = window.menuAction(QStringLiteral("导出抽奖结果")))
+        connect(entry, &QAction::triggered, this, &ResultsExport::run);
+}
+
+bool ResultsExport::run() {
+    const Services& services = m_window.services();
+    QString error;
+    if (!m_results.save(&error)) {
+        services.dialogs.messageBox(QStringLiteral("抽奖结果未能导出！\r\n%1").arg(error));
+        return false;
+    }
+    if (!services.shell.openDocument(m_results.filePath())) {
+        services.dialogs.messageBox(
+            QStringLiteral("抽奖结果已保存到 %1，但无法打开该文件。").arg(m_results.filePath()));
+        return false;
+    }
+    return true;
+}

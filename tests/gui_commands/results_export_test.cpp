@@ -1,0 +1,55 @@
+#include "commands_fixture.h"
+#include "support/read_only_folder.h"
+
+#include <QDir>
+
+class ResultsExportTest : public CommandsTest {};
+
+TEST_F(ResultsExportTest, WritesTheResultsAndOpensTheFile) {
+    defineLevel(2, "一等奖", "5", "2");
+    loadParticipants(10);
+    selectLevel("一等奖");
+    drawLevel("一等奖");
+    // Something else replaced the file meanwhile: the export writes the results again.
+    f.folder.writeFile(ResultsLog::fileName(), "edited by hand");
+
+    trigger("导出抽奖结果");
+
+    EXPECT_EQ(resultsFile(), engine().results().buffer());
+    EXPECT_EQ(engine().results().buffer().count("\r\n"), 2);
+    EXPECT_EQ(f.fakes.shell.opened, QStringList{f.folder.path(ResultsLog::fileName())});
+    EXPECT_TRUE(dialogs().messages.isEmpty());
+}
+
+TEST_F(ResultsExportTest, AnEarlierRunsFileIsKeptBeforeTheFirstWrite) {
+    f.folder.writeFile(ResultsLog::fileName(), codec::cp("张三  ------  特等奖\r\n"));
+    trigger("导出抽奖结果");
+
+    EXPECT_EQ(resultsFile(), QByteArray());
+    const QStringList kept =
+        QDir(f.folder.dir()).entryList({QStringLiteral("抽奖结果-*.txt")}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(f.folder.readFile(QLatin1Char('/') + kept[0]), codec::cp("张三  ------  特等奖\r\n"));
+    EXPECT_EQ(f.fakes.shell.opened.size(), 1);
+}
+
+TEST_F(ResultsExportTest, AFailedWriteIsReportedAndNothingOpens) {
+    defineLevel(2, "一等奖", "5", "1");
+    loadParticipants(10);
+    selectLevel("一等奖");
+    drawLevel("一等奖");
+    const QByteArray before = resultsFile();
+    {
+        ReadOnlyFolder guard(f.folder.dir());
+        if (!guard.active())
+            GTEST_SKIP() << "the file system cannot make the folder read-only";
+        // The results file itself is writable: only replacing it atomically can fail.
+        engine().results().appendResult(codec::cp("员工99"), codec::cp("一等奖"));
+        trigger("导出抽奖结果");
+    }
+    ASSERT_EQ(dialogs().messages.size(), 1);
+    const QString message = dialogs().messages[0].text;
+    EXPECT_TRUE(message.contains(QStringLiteral("抽奖结果.txt"))) << message.toStdString();
+    EXPECT_TRUE(f.fakes.shell.opened.isEmpty());
+    EXPECT_EQ(resultsFile(), before);
+}
