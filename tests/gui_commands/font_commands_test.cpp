@@ -1,4 +1,5 @@
 #include "app/ui/font_commands.h"
+#include "app/ui/window_configuration.h"
 #include "commands_fixture.h"
 #include "platform/ui/colorref.h"
 
@@ -129,4 +130,27 @@ TEST_F(FontCommandsTest, TheCongratulationKeepsItsHeight) {
     const int before = window().congratsLabel()->height();
     choose("恭喜提示", font("黑体", 80));
     EXPECT_EQ(window().congratsLabel()->height(), before);
+}
+
+TEST_F(FontCommandsTest, AfterARestartOnlyFaceSizeAndColourRemain) {
+    FontChoice choice = font("黑体", 30, 0x00FF0000);
+    choice.bold = false;
+    choice.italic = true;
+    choice.underline = true;
+    choice.strikeOut = true;
+    choose("副标题", choice);
+    ASSERT_TRUE(window().subtitle()->font().underline()); // at once
+
+    f.destroy();
+    f.create();
+    window_configuration::apply(program());
+    const QFont shown = window().subtitle()->font();
+    EXPECT_EQ(shown.family(), QStringLiteral("黑体"));
+    EXPECT_EQ(shown.pointSize(), 30);
+    EXPECT_EQ(textColour(window().subtitle()), QColor(0, 0, 255));
+    // The designed style: bold, upright, neither underlined nor struck out.
+    EXPECT_TRUE(shown.bold());
+    EXPECT_FALSE(shown.italic());
+    EXPECT_FALSE(shown.underline());
+    EXPECT_FALSE(shown.strikeOut());
 }

@@ -205,6 +205,27 @@ TEST(QtDialogs, FontChoiceCarriesFaceSizeStylesAndColour) {
     EXPECT_EQ(dialogs.chooseFont(), std::nullopt);
 }
 
+TEST(QtDialogs, FontChoiceCanOpenOnTheCurrentFont) {
+    QtDialogs dialogs;
+    FontChoice current;
+    current.family = QStringLiteral("Noto Sans CJK SC");
+    current.pointSize = 28;
+    current.italic = true;
+    current.underline = true;
+    current.colour = 0x00405060;
+    whenDialogShows([](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->accept(); });
+    const std::optional<FontChoice> unchanged = dialogs.chooseFontFrom(current);
+    ASSERT_TRUE(unchanged);
+    EXPECT_EQ(unchanged->family, current.family);
+    EXPECT_EQ(unchanged->pointSize, 28);
+    EXPECT_TRUE(unchanged->underline);
+    EXPECT_FALSE(unchanged->strikeOut);
+    EXPECT_EQ(unchanged->colour, 0x00405060u);
+
+    whenDialogShows([](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->reject(); });
+    EXPECT_EQ(dialogs.chooseFontFrom(current), std::nullopt);
+}
+
 TEST(QtDialogs, FileChoiceUsesTheConvertedFilter) {
     TempEventFolder temp;
     temp.writeFile("/图片.jpg", "jpeg");
