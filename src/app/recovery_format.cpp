@@ -7,7 +7,7 @@ namespace recovery_format {
 namespace {
 
 const QByteArray kStateHeader = "SORTILO-RECOVERY-STATE 1\r\n";
-const QByteArray kPoolHeader = "SORTILO-RECOVERY-POOL 1 ";
+const QByteArray kPoolTrailer = "SORTILO-RECOVERY-POOL 1 ";
 constexpr quint32 kEndMark = 0x454E4421; // "END!"
 
 template <typename T> std::optional<T> fail(QString* reason, const QString& why) {
@@ -64,26 +64,24 @@ std::optional<RecoveryState> decodeState(const QByteArray& bytes, QString* reaso
     return state;
 }
 
-QByteArray encodePool(quint64 poolId, std::uint32_t slotCount, const QByteArray& slotBytes) {
-    QByteArray out = kPoolHeader + QByteArray::number(poolId, 16) + ' ' +
-                     QByteArray::number(slotCount) + ' ' + QByteArray::number(slotBytes.size()) +
-                     "\r\n";
-    out.reserve(out.size() + slotBytes.size());
-    out += slotBytes;
-    return out;
+QByteArray encodePool(quint64 poolId, std::uint32_t slotCount, QByteArray slotBytes) {
+    const qsizetype size = slotBytes.size();
+    slotBytes += kPoolTrailer + QByteArray::number(poolId, 16) + ' ' +
+                 QByteArray::number(slotCount) + ' ' + QByteArray::number(size) + "\r\n";
+    return slotBytes;
 }
 
 std::optional<RecoveryPool> decodePool(const QByteArray& bytes, QString* reason) {
     const auto damaged = [&] {
         return fail<RecoveryPool>(reason, QStringLiteral("恢复记录的名单文件不完整"));
     };
-    if (!bytes.startsWith(kPoolHeader))
-        return damaged();
-    const qsizetype headerEnd = bytes.indexOf("\r\n");
-    if (headerEnd < 0)
+    // The closing line starts right after the slots, whose size it names.
+    const qsizetype trailer = bytes.lastIndexOf(kPoolTrailer);
+    if (trailer < 0 || !bytes.endsWith("\r\n"))
         return damaged();
     const QList<QByteArray> fields =
-        bytes.mid(kPoolHeader.size(), headerEnd - kPoolHeader.size()).split(' ');
+        bytes.mid(trailer + kPoolTrailer.size(), bytes.size() - 2 - trailer - kPoolTrailer.size())
+            .split(' ');
     if (fields.size() != 3)
         return damaged();
     bool idOk = false;
@@ -93,9 +91,9 @@ std::optional<RecoveryPool> decodePool(const QByteArray& bytes, QString* reason)
     pool.poolId = fields[0].toULongLong(&idOk, 16);
     pool.slotCount = fields[1].toUInt(&countOk);
     const qsizetype size = fields[2].toLongLong(&sizeOk);
-    if (!idOk || !countOk || !sizeOk || bytes.size() - (headerEnd + 2) != size)
+    if (!idOk || !countOk || !sizeOk || size != trailer)
         return damaged();
-    pool.slotBytes = bytes.mid(headerEnd + 2);
+    pool.slotBytes = bytes.left(trailer);
     if (pool.slotBytes.count('\n') != qsizetype(pool.slotCount))
         return damaged();
     return pool;

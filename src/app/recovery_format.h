@@ -9,7 +9,8 @@
 #include <vector>
 
 // The two files of the crash-recovery record. The pool file holds the pool as it was filled
-// (every slot's entry followed by CR LF) under a random identity; it is written once per run.
+// (every slot's entry followed by CR LF), then one line naming its random identity, the number
+// of slots and their byte size; it is written once per run.
 // The state file is rewritten after every draw and forfeit and holds what changed since: the
 // removed slots, the drawn counts and the results, with the time of that draw. The state file
 // names the pool file's identity, so the two always belong together.
@@ -33,7 +34,9 @@ QByteArray encodeState(const RecoveryState& state);
 // Nothing (with the reason) when the bytes are not one complete state record.
 std::optional<RecoveryState> decodeState(const QByteArray& bytes, QString* reason);
 
-QByteArray encodePool(quint64 poolId, std::uint32_t slotCount, const QByteArray& slotBytes);
+// Appends the closing line to the slot bytes (reserve kPoolTrailerBytes beyond them).
+inline constexpr qsizetype kPoolTrailerBytes = 96;
+QByteArray encodePool(quint64 poolId, std::uint32_t slotCount, QByteArray slotBytes);
 std::optional<RecoveryPool> decodePool(const QByteArray& bytes, QString* reason);
 
 } // namespace recovery_format

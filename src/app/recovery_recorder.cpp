@@ -102,9 +102,10 @@ void RecoveryRecorder::beginRun() {
     m_poolId = QRandomGenerator::system()->generate64() | 1;
     // The old state file goes first: until then the old record is still whole.
     m_writer->remove(m_folder.path(stateFileName()));
-    m_writer->write(m_folder.path(poolFileName()),
-                    recovery_format::encodePool(m_poolId, std::uint32_t(pool.slotCount()),
-                                                pool.allSlotBytes()));
+    m_writer->write(
+        m_folder.path(poolFileName()),
+        recovery_format::encodePool(m_poolId, std::uint32_t(pool.slotCount()),
+                                    pool.allSlotBytes(recovery_format::kPoolTrailerBytes)));
 }
 
 void RecoveryRecorder::recordAfterChange() {

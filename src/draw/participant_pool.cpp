@@ -46,12 +46,12 @@ QByteArray ParticipantPool::progressBytes() const {
     return out;
 }
 
-QByteArray ParticipantPool::allSlotBytes() const {
+QByteArray ParticipantPool::allSlotBytes(qsizetype spareBytes) const {
     qsizetype total = 0;
     for (const int length : m_lengths)
         total += length + 2;
     QByteArray out;
-    out.reserve(total);
+    out.reserve(total + spareBytes);
     for (std::size_t slot = 0; slot < m_offsets.size(); ++slot) {
         out.append(m_bytes.constData() + m_offsets[slot], m_lengths[slot]);
         out.append("\r\n", 2);

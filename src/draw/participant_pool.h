@@ -41,8 +41,9 @@ class ParticipantPool {
     // only marks its slot. Crash recovery records the slots once and then only which are gone.
     std::size_t slotCount() const { return m_offsets.size(); }
     bool isSlotAlive(std::size_t slot) const { return m_index.isAlive(slot); }
-    // Every slot's entry followed by CR LF, removed ones included.
-    QByteArray allSlotBytes() const;
+    // Every slot's entry followed by CR LF, removed ones included; with room for spareBytes
+    // more, so a caller can append without copying the whole buffer again.
+    QByteArray allSlotBytes(qsizetype spareBytes = 0) const;
     // The removed slots in increasing order.
     std::vector<std::uint32_t> removedSlots() const;
     // Removes the entry of a slot; false when out of range or already removed.
