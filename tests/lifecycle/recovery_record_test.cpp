@@ -1,0 +1,195 @@
+#include "app/recovery_format.h"
+#include "app/recovery_recorder.h"
+#include "draw/engine_fixture.h"
+
+#include <csignal>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+RecoveryState sampleState() {
+    RecoveryState state;
+    state.poolId = 0x1234abcd5678ef01;
+    state.changedAt = QDateTime(QDate(2026, 12, 12), QTime(20, 30, 15));
+    state.drawnCounts = {1, 2, 3, 0, 0, 0, 0, 40};
+    state.removedSlots = {0, 7, 99, 100000};
+    state.results = codec::cp("张三  ------  特等奖\r\n（李四---放弃领奖）\r\n");
+    return state;
+}
+
+TEST(RecoveryFormat, StateRoundTrips) {
+    QString reason;
+    const auto decoded =
+        recovery_format::decodeState(recovery_format::encodeState(sampleState()), &reason);
+    ASSERT_TRUE(decoded) << reason.toStdString();
+    const RecoveryState expected = sampleState();
+    EXPECT_EQ(decoded->poolId, expected.poolId);
+    EXPECT_EQ(decoded->changedAt, expected.changedAt);
+    EXPECT_EQ(decoded->drawnCounts, expected.drawnCounts);
+    EXPECT_EQ(decoded->removedSlots, expected.removedSlots);
+    EXPECT_EQ(decoded->results, expected.results);
+}
+
+TEST(RecoveryFormat, AnIncompleteOrAlteredStateIsRefused) {
+    const QByteArray whole = recovery_format::encodeState(sampleState());
+    const QList<QByteArray> damaged = {
+        {},          whole.left(10),    whole.left(whole.size() / 2), whole.left(whole.size() - 1),
+        whole + "x", "X" + whole.mid(1)};
+    for (const QByteArray& bytes : damaged) {
+        QString reason;
+        EXPECT_FALSE(recovery_format::decodeState(bytes, &reason)) << bytes.size();
+        EXPECT_FALSE(reason.isEmpty());
+    }
+}
+
+TEST(RecoveryFormat, PoolRoundTripsAndRefusesCutsAndMismatches) {
+    const QByteArray slotBytes = codec::cp("甲\r\n乙\r\n\r\n丙 \r\n");
+    const QByteArray whole = recovery_format::encodePool(77, 4, slotBytes);
+    QString reason;
+    const auto pool = recovery_format::decodePool(whole, &reason);
+    ASSERT_TRUE(pool) << reason.toStdString();
+    EXPECT_EQ(pool->poolId, 77u);
+    EXPECT_EQ(pool->slotCount, 4u);
+    EXPECT_EQ(pool->slotBytes, slotBytes);
+
+    const QList<QByteArray> damaged = {{},
+                                       whole.left(whole.size() - 1),
+                                       whole.mid(3),
+                                       slotBytes,
+                                       recovery_format::encodePool(77, 5, slotBytes),
+                                       "x" + whole};
+    for (const QByteArray& bytes : damaged)
+        EXPECT_FALSE(recovery_format::decodePool(bytes, &reason)) << bytes.toStdString();
+}
+
+class RecorderTest : public ::testing::Test, public EngineFixture {
+  protected:
+    RecorderTest() { setLevel(1, "特等奖", "100", "3"); }
+    RecoveryRecorder recovery{temp.folder(), engine,
+                              [] { return QDateTime(QDate(2026, 12, 12), QTime(20, 30, 15)); }};
+};
+
+TEST_F(RecorderTest, TheRecordHoldsTheStateAfterTheLastChange) {
+    loadNumberedPool(50);
+    recovery.beginRun();
+    draw("特等奖");
+    recovery.recordAfterChange();
+    draw("特等奖");
+    recovery.recordAfterChange();
+    recovery.waitForWrites();
+
+    const RecoveryRecorder::Found found = recovery.findRecord();
+    ASSERT_EQ(found.status, RecoveryRecorder::Found::Status::Usable) << found.reason.toStdString();
+    EXPECT_EQ(found.state.changedAt, QDateTime(QDate(2026, 12, 12), QTime(20, 30, 15)));
+    EXPECT_EQ(found.state.drawnCounts[0], 6);
+    EXPECT_EQ(found.state.removedSlots.size(), 6u);
+    EXPECT_EQ(found.state.results, engine.results().buffer());
+    EXPECT_EQ(found.pool.slotCount, 50u);
+}
+
+TEST_F(RecorderTest, RestoringGivesThePoolCountsAndResultsAndKeepsTheSlots) {
+    loadNumberedPool(20);
+    recovery.beginRun();
+    draw("特等奖");
+    recovery.recordAfterChange();
+    recovery.waitForWrites();
+    const std::vector<QByteArray> expectedPool = poolEntries();
+    const QByteArray expectedResults = engine.results().buffer();
+
+    EngineFixture next; // the next run, on the same folder
+    RecoveryRecorder nextRecovery(temp.folder(), next.engine);
+    const RecoveryRecorder::Found found = nextRecovery.findRecord();
+    // A designated winner still in the pool is now kept out of it, as a pool load would.
+    const QByteArray designated = expectedPool[4];
+    PoolFilter filter;
+    filter.designated = {designated};
+    QString error;
+    ASSERT_TRUE(nextRecovery.restore(found, filter, &error)) << error.toStdString();
+    std::vector<QByteArray> withoutDesignated = expectedPool;
+    std::erase(withoutDesignated, designated);
+    EXPECT_EQ(next.poolEntries(), withoutDesignated);
+    EXPECT_EQ(next.engine.state().drawnCount(1), 3);
+    EXPECT_EQ(next.engine.results().buffer(), expectedResults);
+    EXPECT_EQ(next.engine.state().nextWinnerNumber(), 1);
+
+    // The restored run goes on with the same pool file: a further draw is recorded on top.
+    next.setLevel(1, "特等奖", "100", "3");
+    next.draw("特等奖");
+    nextRecovery.recordAfterChange();
+    nextRecovery.waitForWrites();
+    const RecoveryRecorder::Found later = nextRecovery.findRecord();
+    ASSERT_EQ(later.status, RecoveryRecorder::Found::Status::Usable);
+    EXPECT_EQ(later.state.removedSlots.size(), 3u + 1u + 3u); // drawn, filtered, drawn
+    EXPECT_EQ(later.state.drawnCounts[0], 6);
+}
+
+TEST_F(RecorderTest, RecordsOfDifferentRunsDoNotMix) {
+    loadNumberedPool(10);
+    recovery.beginRun();
+    draw("特等奖");
+    recovery.recordAfterChange();
+    recovery.waitForWrites();
+    const QByteArray state = temp.readFile(RecoveryRecorder::stateFileName());
+    recovery.beginRun(); // a new run writes a new pool file and drops the old state
+    recovery.waitForWrites();
+    EXPECT_EQ(recovery.findRecord().status, RecoveryRecorder::Found::Status::None);
+
+    temp.writeFile(RecoveryRecorder::stateFileName(), state); // the old state, the new pool
+    const RecoveryRecorder::Found found = recovery.findRecord();
+    EXPECT_EQ(found.status, RecoveryRecorder::Found::Status::Damaged);
+    EXPECT_FALSE(found.reason.isEmpty());
+}
+
+TEST_F(RecorderTest, DiscardRemovesBothFilesAndStopsRecording) {
+    loadNumberedPool(10);
+    recovery.beginRun();
+    draw("特等奖");
+    recovery.recordAfterChange();
+    recovery.discard();
+    EXPECT_FALSE(temp.exists(RecoveryRecorder::stateFileName()));
+    EXPECT_FALSE(temp.exists(RecoveryRecorder::poolFileName()));
+    recovery.recordAfterChange();
+    recovery.waitForWrites();
+    EXPECT_FALSE(temp.exists(RecoveryRecorder::stateFileName()));
+}
+
+// A recorder killed at a random moment of its writing leaves no record or a whole one, and
+// the whole one is consistent in itself (one removal per counted winner).
+TEST_F(RecorderTest, AKilledRecorderLeavesNoRecordOrAWholeOne) {
+    loadNumberedPool(3000);
+    std::mt19937 rng(7);
+    int usable = 0;
+    for (int round = 0; round < 25; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // A recorder of its own: the parent's writer thread does not exist in the child.
+            RecoveryRecorder childRecovery(temp.folder(), engine);
+            childRecovery.beginRun();
+            for (;;) {
+                engine.pool().removeAt(int(rng() % unsigned(engine.pool().count())));
+                engine.state().setDrawnCount(1, engine.state().drawnCount(1) + 1);
+                childRecovery.recordAfterChange();
+                if (engine.pool().count() < 10)
+                    _exit(0);
+            }
+        }
+        usleep(useconds_t(2000 + rng() % 30000));
+        ASSERT_EQ(kill(child, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+
+        const RecoveryRecorder::Found found = recovery.findRecord();
+        ASSERT_NE(found.status, RecoveryRecorder::Found::Status::Damaged)
+            << "round " << round << ": " << found.reason.toStdString();
+        if (found.status == RecoveryRecorder::Found::Status::Usable) {
+            ++usable;
+            EXPECT_EQ(found.state.removedSlots.size(), size_t(found.state.drawnCounts[0]));
+        }
+    }
+    EXPECT_GT(usable, 0);
+}
+
+} // namespace
