@@ -1,7 +1,9 @@
 #include "app/recovery_recorder.h"
+#include "app/ui/level_selector.h"
 #include "lifecycle_fixture.h"
 #include "platform/dialogs.h"
 
+#include <QAction>
 #include <QRegularExpression>
 
 // The crash-recovery record inside one test process: a run that is abandoned after a draw (as
@@ -132,4 +134,23 @@ TEST_F(RecoveryTest, InitialisationRemovesTheRecord) {
     window().menuAction("软件初始化")->trigger();
     EXPECT_EQ(f.fakes.shell.exitCodes, QVector<int>({0}));
     EXPECT_FALSE(recordExists());
+}
+
+TEST_F(RecoveryTest, AForfeitIsRecordedAtOnce) {
+    ASSERT_TRUE(start());
+    drawThroughEngine("一等奖");
+    recovery().recordAfterChange();
+    window().levelSelector()->setEditText("一等奖");
+    f.fakes.dialogs.inputAnswers = {QString("员工9")};
+    window().menuAction("当前某中奖人放弃")->trigger();
+    ASSERT_EQ(engine().state().drawnCount(2), 2);
+    recovery().waitForWrites();
+    const QByteArray results = engine().results().buffer();
+    abandon();
+
+    f.fakes.dialogs.messageAnswers = {msgbox::kResultYes};
+    ASSERT_TRUE(start());
+    EXPECT_EQ(engine().state().drawnCount(2), 2);
+    EXPECT_EQ(engine().results().buffer(), results);
+    EXPECT_TRUE(codec::toUnicode(results).contains("员工9---放弃领奖"));
 }
