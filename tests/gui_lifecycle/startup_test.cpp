@@ -6,13 +6,16 @@
 #include "platform/ui/colorref.h"
 #include "platform/ui/image_button.h"
 #include "platform/ui/transparent_label.h"
+#include "presentation/ui/loading_window.h"
 #include "presentation/ui/prize_picture_box.h"
 #include "settings/setting_text.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 
@@ -250,4 +253,39 @@ TEST_F(LifecycleTest, PositionsSavedWithoutAScreenSizeAreAppliedAsTheyAre) {
     writeConfig({"[weizhi]", "屏幕宽度=0", "[zweizhi]", "标签1左边=123", "标签1顶边=45"});
     ASSERT_TRUE(start());
     EXPECT_EQ(window().mainTitle()->pos(), QPoint(123, 45));
+}
+
+namespace {
+// The please-wait windows on screen at the moment the event loop next runs.
+void pleaseWaitTextsSoon(QStringList* seen) {
+    QTimer::singleShot(0, [seen] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* loading = qobject_cast<LoadingWindow*>(widget);
+                loading && loading->isVisible())
+                *seen << loading->text();
+        }
+    });
+}
+bool anyPleaseWaitWindowVisible() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (qobject_cast<LoadingWindow*>(widget) && widget->isVisible())
+            return true;
+    return false;
+}
+} // namespace
+
+TEST_F(LifecycleTest, ThePleaseWaitWindowShowsWhileTheListLoadsAndWhileProgressIsSaved) {
+    writeList(numbered("员工", 100));
+    QStringList seen;
+    pleaseWaitTextsSoon(&seen);
+    ASSERT_TRUE(start());
+    EXPECT_EQ(seen, QStringList({"正在载入抽奖号码库数据，请稍后..."}));
+    EXPECT_FALSE(anyPleaseWaitWindowVisible());
+
+    seen.clear();
+    pleaseWaitTextsSoon(&seen);
+    f.fakes.dialogs.messageAnswers = {msgbox::kResultYes};
+    EXPECT_TRUE(f.program().lifecycle().shutdown());
+    EXPECT_EQ(seen, QStringList({"正在保存进度，请稍后..."}));
+    EXPECT_FALSE(anyPleaseWaitWindowVisible());
 }
