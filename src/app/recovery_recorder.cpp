@@ -15,6 +15,11 @@ QString RecoveryRecorder::poolFileName() {
     return QStringLiteral("\\恢复记录_名单.dat");
 }
 
+QString RecoveryRecorder::keptResultsName() const {
+    return QStringLiteral("\\抽奖结果-恢复前-%1.txt")
+        .arg(m_now().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+}
+
 QStringList RecoveryRecorder::fileNames() {
     return {stateFileName(), poolFileName()};
 }
@@ -88,7 +93,12 @@ bool RecoveryRecorder::restore(const Found& found, const PoolFilter& filter, QSt
         state.setDrawnCount(level, found.state.drawnCounts[size_t(level - 1)]);
     state.setNextWinnerNumber(1);
 
+    // The results file is made to match: a file that holds more (winners of a draw that was
+    // cut short before its record) is kept beside it first, so nothing shown is lost.
     ResultsLog& results = m_engine.results();
+    const QByteArray onDisk = files::readFileBytes(results.filePath());
+    if (!onDisk.isEmpty() && onDisk != found.state.results)
+        files::copyFile(results.filePath(), m_folder.path(keptResultsName()));
     results.resumeWithBuffer(found.state.results);
     const bool saved = results.save(error);
 

@@ -49,8 +49,9 @@ class RecoveryRecorder {
     Found findRecord() const;
 
     // Puts the recorded pool (with the filter applied, as for any pool load), the drawn counts
-    // and the results into the engine, and rewrites the results file from them. The record
-    // goes on as this run's record. On a failed results write returns false with the reason
+    // and the results into the engine, and rewrites the results file from them (a results file
+    // that differs is kept first as 抽奖结果-恢复前-YYYYMMDD-HHMMSS.txt). The record goes on as
+    // this run's record. On a failed results write returns false with the reason
     // (the state is restored all the same).
     bool restore(const Found& found, const PoolFilter& filter, QString* error);
 
@@ -73,6 +74,7 @@ class RecoveryRecorder {
 
   private:
     void writeState(const QDateTime& changedAt);
+    QString keptResultsName() const;
 
     EventFolder m_folder;
     DrawEngine& m_engine;

@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 
 #include <QAction>
+#include <QDir>
 #include <QRegularExpression>
 
 // The crash-recovery record inside one test process: a run that is abandoned after a draw (as
@@ -60,6 +61,10 @@ TEST_F(RecoveryTest, YesRestoresTheStateAfterTheLastDrawBeforeAnyResumeQuestion)
     EXPECT_EQ(drawnCounts(), countsAtCrash);
     EXPECT_EQ(engine().results().buffer(), resultsAtCrash);
     EXPECT_EQ(f.folder.readFile("\\抽奖结果.txt"), resultsAtCrash);
+    // What the crash left in the results file is kept beside it.
+    const QStringList kept = QDir(f.folder.dir()).entryList({"抽奖结果-恢复前-*.txt"}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(f.folder.readFile("/" + kept.first()), "torn");
     engine().selectLevel(codec::cp("一等奖"));
     EXPECT_EQ(engine().state().nextWinnerNumber(), 4);
 
