@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 QString DrawEngine::participantListName() {
     return QStringLiteral("\\抽奖号码库.txt");
@@ -82,17 +83,35 @@ int DrawEngine::rollingLabelHeight(double fontPointSize) const {
 }
 
 PickOutcome DrawEngine::pickWinners(const QByteArray& comboText) {
-    std::optional<QString> lastWriteError;
+    PickOutcome outcome = pickWinnersToBuffer(comboText);
+    outcome.resultsWriteError = writeDrawResults();
+    return outcome;
+}
+
+PickOutcome DrawEngine::pickWinnersToBuffer(const QByteArray& comboText) {
     auto record = [&](const PickedWinner& winner) {
         m_results.appendResult(winner.entry, comboText);
+        m_unwrittenVersions.append(m_results.buffer().size());
+    };
+    return m_selection.pick(comboText, m_state.perDrawCount(), m_drawDesignated, record);
+}
+
+std::optional<QString> DrawEngine::writeDrawResults() {
+    // Waiting for the disk after every winner would cost several milliseconds each: the
+    // versions are only renamed into place, and one wait at the end puts the last on the disk.
+    std::optional<QString> lastWriteError;
+    const QList<qsizetype> versions = std::exchange(m_unwrittenVersions, {});
+    for (const qsizetype length : versions) {
         QString error;
-        if (m_results.save(&error))
+        if (m_results.save(&error, files::Durability::Deferred, length))
             lastWriteError.reset();
         else
             lastWriteError = error;
-    };
-    PickOutcome outcome =
-        m_selection.pick(comboText, m_state.perDrawCount(), m_drawDesignated, record);
-    outcome.resultsWriteError = lastWriteError;
-    return outcome;
+    }
+    if (!versions.isEmpty() && !lastWriteError) {
+        QString error;
+        if (!m_results.flushToDisk(&error))
+            lastWriteError = error;
+    }
+    return lastWriteError;
 }

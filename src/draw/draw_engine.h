@@ -10,6 +10,7 @@
 #include "results/results_log.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -37,9 +38,10 @@ struct StartCheck {
 // One draw, as the draw window's controller runs it (texts are code-page bytes):
 //   StartCheck check = engine.startChecks(comboText);      // show check.message unless ok()
 //   while rolling: label = engine.rollingText();           // every scroll delay
-//   PickOutcome out = engine.pickWinners(comboText);       // after the stop
-//   show out.winnerLabel, out.congratulation, out.progress; out.poolExhausted and
-//   out.resultsWriteError as message boxes; play the end sound.
+//   PickOutcome out = engine.pickWinnersToBuffer(comboText); // after the stop
+//   show out.winnerLabel, out.congratulation, out.progress and paint them;
+//   error = engine.writeDrawResults();
+//   out.poolExhausted and the error as message boxes; play the end sound.
 //
 // The draw engine for the draw window: the pool, the level counters, the generator and the
 // results log, answering every operation with plain values (messages, texts, winners) and never
@@ -93,6 +95,15 @@ class DrawEngine {
     // results file rewritten at once, one winner at a time.
     PickOutcome pickWinners(const QByteArray& comboText);
 
+    // The same in two steps, so that the window shows the winners before the disk is touched:
+    // every winner enters the results buffer as it is picked, and writeDrawResults() then
+    // replaces the results file once per winner, in order (each version atomically, without
+    // waiting for the disk in between), and waits for the disk once at the end. Returns the
+    // file name and the reason when the last version could not be written; the buffer keeps
+    // everything and the next write carries it.
+    PickOutcome pickWinnersToBuffer(const QByteArray& comboText);
+    std::optional<QString> writeDrawResults();
+
   private:
     PrizeSettings& m_settings;
     DrawState m_state;
@@ -103,4 +114,5 @@ class DrawEngine {
     WinnerSelection m_selection;
     std::unique_ptr<PoolLoader> m_loader;
     DesignatedWinners m_drawDesignated;
+    QList<qsizetype> m_unwrittenVersions; // results buffer length after each picked winner
 };

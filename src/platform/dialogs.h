@@ -9,6 +9,7 @@ namespace msgbox {
 // Style values (buttons plus icon).
 inline constexpr int kOk = 0;
 inline constexpr int kOkCancel = 1;
+inline constexpr int kOkWarning = 0x30; // OK with the warning icon
 inline constexpr int kYesNoCancelQuestion = 0x23;
 inline constexpr int kYesNoQuestion = 0x24;
 // Result codes.

@@ -3,9 +3,95 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace files {
+
+namespace {
+
+bool fail(const QString& path, const QString& reason, QString* error) {
+    if (error)
+        *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason);
+    return false;
+}
+
+// The system's reason, led by a plain word for the failures an operator can fix.
+QString reasonFor(int err) {
+    const QString system = QString::fromLocal8Bit(std::strerror(err));
+    switch (err) {
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("没有写入权限（%1）").arg(system);
+    case EROFS:
+        return QStringLiteral("磁盘只读（%1）").arg(system);
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("磁盘已满（%1）").arg(system);
+    case ENOENT:
+        return QStringLiteral("文件夹不存在（%1）").arg(system);
+    default:
+        return system;
+    }
+}
+
+bool writeAll(int fd, const QByteArray& data) {
+    const char* at = data.constData();
+    qsizetype left = data.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, at, size_t(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        at += written;
+        left -= written;
+    }
+    return true;
+}
+
+// A temporary file beside the target (so the rename stays on one file system), written and
+// renamed over the target without waiting for the disk.
+bool writeDeferred(const QString& path, const QByteArray& data, QString* error) {
+    const QByteArray target = QFile::encodeName(path);
+    struct stat existing {};
+    const bool replacing = ::stat(target.constData(), &existing) == 0;
+    QByteArray temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        temp = target + ".tmp-" + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0)
+        return fail(path, reasonFor(errno), error);
+    bool ok = writeAll(fd, data);
+    // The new version keeps the access rights of the one it replaces.
+    if (ok && replacing)
+        ok = ::fchmod(fd, existing.st_mode & 07777) == 0;
+    int err = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    if (ok && ::rename(temp.constData(), target.constData()) != 0) {
+        ok = false;
+        err = errno;
+    }
+    if (!ok) {
+        ::unlink(temp.constData());
+        return fail(path, reasonFor(err), error);
+    }
+    return true;
+}
+
+} // namespace
 
 QByteArray readFileBytes(const QString& path) {
     if (path.isEmpty())
@@ -16,14 +102,13 @@ QByteArray readFileBytes(const QString& path) {
     return file.readAll();
 }
 
-bool writeFileBytes(const QString& path, const QByteArray& data, QString* error) {
-    auto fail = [&](const QString& reason) {
-        if (error)
-            *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason);
-        return false;
-    };
+bool writeFileBytes(const QString& path, const QByteArray& data, QString* error,
+                    Durability durability) {
+    auto fail = [&](const QString& reason) { return files::fail(path, reason, error); };
     if (path.isEmpty())
         return fail(QStringLiteral("no file name"));
+    if (durability == Durability::Deferred)
+        return writeDeferred(path, data, error);
     // QSaveFile writes a temporary file beside the target, syncs it and renames it over the
     // target on commit, so readers see either the old or the new content, never a mix.
     QSaveFile file(path);
@@ -36,6 +121,25 @@ bool writeFileBytes(const QString& path, const QByteArray& data, QString* error)
     }
     if (!file.commit())
         return fail(file.errorString());
+    return true;
+}
+
+bool syncFile(const QString& path, QString* error) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return fail(path, reasonFor(errno), error);
+    const bool synced = ::fsync(fd) == 0;
+    const int err = errno;
+    ::close(fd);
+    if (!synced)
+        return fail(path, reasonFor(err), error);
+    // The rename that put the file in place is an entry of its folder.
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int dirFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd); // some file systems cannot sync a folder; the file itself is on disk
+        ::close(dirFd);
+    }
     return true;
 }
 

@@ -10,9 +10,23 @@ namespace files {
 // Whole file; a missing or unreadable file, or an empty path, gives an empty array.
 QByteArray readFileBytes(const QString& path);
 
+// How soon a replacing write must be on the disk itself.
+enum class Durability {
+    // Flushed to the disk before the rename: the new content survives a power cut.
+    Synced,
+    // Renamed over the old file at once without waiting for the disk: still atomic for every
+    // reader and after a crash of the program, but a power cut may lose the newest version
+    // until syncFile() has run. For a series of quick rewrites that end in one syncFile().
+    Deferred
+};
+
 // Creates or replaces the file with data. On failure returns false and, when error is given,
 // a reason the operator can act on (the file name and what went wrong).
-bool writeFileBytes(const QString& path, const QByteArray& data, QString* error = nullptr);
+bool writeFileBytes(const QString& path, const QByteArray& data, QString* error = nullptr,
+                    Durability durability = Durability::Synced);
+
+// Waits until the file's content and its folder entry are on the disk (after Deferred writes).
+bool syncFile(const QString& path, QString* error = nullptr);
 
 bool fileExists(const QString& path);
 // Overwrites the target (atomically). On failure error, when given, names the file and why.

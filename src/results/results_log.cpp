@@ -39,10 +39,16 @@ void ResultsLog::appendForfeit(const QByteArray& name) {
     m_buffer += open + name + close + "\r\n";
 }
 
-bool ResultsLog::save(QString* error) {
+bool ResultsLog::save(QString* error, files::Durability durability, qsizetype length) {
     if (m_backupPending && !keepEarlierFile(error))
         return false;
-    return files::writeFileBytes(filePath(), m_buffer, error);
+    const QByteArray version =
+        length < 0 || length >= m_buffer.size() ? m_buffer : m_buffer.left(length);
+    return files::writeFileBytes(filePath(), version, error, durability);
+}
+
+bool ResultsLog::flushToDisk(QString* error) {
+    return files::syncFile(filePath(), error);
 }
 
 bool ResultsLog::keepEarlierFile(QString* error) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/event_folder.h"
+#include "platform/files.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -35,8 +36,14 @@ class ResultsLog {
     // Replaces the results file with the buffer. The first time a run that did not resume
     // replaces the file, an existing file of an earlier run is first kept beside it as
     // 抽奖结果-YYYYMMDD-HHMMSS.txt. On failure returns false with the file name and the reason
-    // in error; nothing is lost from the buffer.
-    bool save(QString* error = nullptr);
+    // in error; nothing is lost from the buffer. A Deferred save is as atomic but does not
+    // wait for the disk: a series of them (one draw's winners) ends with flushToDisk().
+    // length < 0 writes the whole buffer, otherwise its first length bytes (the version of the
+    // file after an earlier winner of the same draw).
+    bool save(QString* error = nullptr, files::Durability durability = files::Durability::Synced,
+              qsizetype length = -1);
+    // Waits until the last saved version is on the disk.
+    bool flushToDisk(QString* error = nullptr);
 
     // Where the earlier run's file was kept (empty when nothing was kept).
     QString backupPath() const { return m_backupPath; }

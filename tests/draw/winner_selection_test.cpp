@@ -205,3 +205,23 @@ TEST_F(WinnerSelectionTest, ARandomPickEqualToADesignatedTextStillLeavesThePool)
 }
 
 } // namespace
+
+TEST(WinnerSelectionTwoSteps, WinnersStayInTheBufferUntilTheDrawsResultsAreWritten) {
+    EngineFixture f;
+    f.setLevel(2, "一等奖", "10", "3");
+    f.loadNumberedPool(20);
+    const QByteArray level = EngineFixture::cp("一等奖");
+    f.engine.selectLevel(level);
+    ASSERT_TRUE(f.engine.startChecks(level).ok());
+    const PickOutcome outcome = f.engine.pickWinnersToBuffer(level);
+    ASSERT_EQ(outcome.winners.size(), 3);
+    EXPECT_FALSE(outcome.resultsWriteError);
+    EXPECT_EQ(f.engine.results().buffer().count('\n'), 3);
+    EXPECT_FALSE(f.temp.exists("\\抽奖结果.txt"));
+
+    EXPECT_EQ(f.engine.writeDrawResults(), std::nullopt);
+    EXPECT_EQ(f.resultsFile(), f.engine.results().buffer());
+    // Nothing is left to write: a second call changes nothing and reports nothing.
+    EXPECT_EQ(f.engine.writeDrawResults(), std::nullopt);
+    EXPECT_EQ(f.resultsFile(), f.engine.results().buffer());
+}

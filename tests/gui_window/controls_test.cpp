@@ -19,7 +19,7 @@ struct ExpectedControl {
 const ExpectedControl kControls[] = {
     {"透明标签_主标题", "TransparentLabel", {24, 20, 976, 90}, true},
     {"透明标签_副标题", "TransparentLabel", {0, 120, 1024, 60}, true},
-    {"透明标签_中奖人", "TransparentLabel", {64, 340, 920, 70}, true},
+    {"透明标签_中奖人", "WinnersLabel", {64, 340, 920, 70}, true},
     {"透明标签_恭喜", "TransparentLabel", {8, 265, 976, 70}, false},
     {"超级按钮_开始", "ImageButton", {465, 190, 199, 70}, true},
     {"超级按钮_停止", "ImageButton", {465, 190, 199, 70}, false},

@@ -2,6 +2,7 @@
 #include "support/read_only_folder.h"
 #include "support/temp_event_folder.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -59,4 +60,46 @@ TEST(Files, CopyMoveDeleteAndCreateDirectory) {
     EXPECT_TRUE(files::createDirectory(temp.path("/奖品图片")));
     EXPECT_FALSE(files::createDirectory(temp.path("/奖品图片")));
     EXPECT_TRUE(files::fileExists(temp.path("/奖品图片")));
+}
+
+TEST(Files, DeferredWriteReplacesAtomicallyAndKeepsAccessRights) {
+    TempEventFolder temp;
+    const QString path = temp.path("/log.txt");
+    ASSERT_TRUE(files::writeFileBytes(path, "first", nullptr, files::Durability::Deferred));
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner |
+                                                QFile::ReadGroup | QFile::ReadOther));
+    ASSERT_TRUE(
+        files::writeFileBytes(path, "second, longer", nullptr, files::Durability::Deferred));
+    EXPECT_EQ(files::readFileBytes(path), "second, longer");
+    EXPECT_EQ(QFile::permissions(path) & 0x7077,
+              (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther) &
+                  0x7077);
+    QString error;
+    EXPECT_TRUE(files::syncFile(path, &error)) << error.toStdString();
+    // Only the file itself is left in the folder: no temporary file.
+    EXPECT_EQ(QDir(temp.dir()).entryList(QDir::Files), QStringList{QStringLiteral("log.txt")});
+}
+
+TEST(Files, FailedDeferredWriteKeepsOldFileAndNamesFileAndReason) {
+    TempEventFolder temp;
+    const QString path = temp.path("/keep.txt");
+    ASSERT_TRUE(files::writeFileBytes(path, "old"));
+    QString error;
+    {
+        ReadOnlyFolder readOnly(temp.dir());
+        if (!readOnly.active())
+            GTEST_SKIP() << "cannot make a folder read-only here";
+        EXPECT_FALSE(files::writeFileBytes(path, "new", &error, files::Durability::Deferred));
+    }
+    EXPECT_TRUE(error.contains("keep.txt"));
+    EXPECT_TRUE(error.contains(QStringLiteral("没有写入权限"))) << error.toStdString();
+    EXPECT_EQ(files::readFileBytes(path), "old");
+    EXPECT_EQ(QDir(temp.dir()).entryList(QDir::Files), QStringList{QStringLiteral("keep.txt")});
+}
+
+TEST(Files, SyncOfAMissingFileFailsWithItsName) {
+    TempEventFolder temp;
+    QString error;
+    EXPECT_FALSE(files::syncFile(temp.path("/missing.txt"), &error));
+    EXPECT_TRUE(error.contains("missing.txt"));
 }

@@ -2,6 +2,7 @@
 #include "results/results_log.h"
 #include "support/temp_event_folder.h"
 
+#include <QDir>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <random>
@@ -28,15 +29,25 @@ int versionOf(const QByteArray& file) {
     return file == version(k) ? k : -1;
 }
 
-[[noreturn]] void rewriteForever(const EventFolder& folder, int firstVersion) {
+[[noreturn]] void rewriteForever(const EventFolder& folder, int firstVersion,
+                                 files::Durability durability) {
     ResultsLog log(folder);
     for (int k = firstVersion;; ++k) {
         log.resumeWithBuffer(version(k));
-        log.save();
+        log.save(nullptr, durability);
     }
 }
 
-TEST(ResultsCrashTest, AKilledWriterAlwaysLeavesOneCompleteVersion) {
+// Synced saves wait for the disk every time; Deferred ones (a draw's winners) only rename.
+class ResultsCrashTest : public testing::TestWithParam<files::Durability> {};
+
+INSTANTIATE_TEST_SUITE_P(Durability, ResultsCrashTest,
+                         testing::Values(files::Durability::Synced, files::Durability::Deferred),
+                         [](const testing::TestParamInfo<files::Durability>& info) {
+                             return info.param == files::Durability::Synced ? "Synced" : "Deferred";
+                         });
+
+TEST_P(ResultsCrashTest, AKilledWriterAlwaysLeavesOneCompleteVersion) {
     TempEventFolder temp;
     const QString path = temp.path("\\抽奖结果.txt");
     ASSERT_TRUE(files::writeFileBytes(path, version(0)));
@@ -46,7 +57,7 @@ TEST(ResultsCrashTest, AKilledWriterAlwaysLeavesOneCompleteVersion) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0)
-            rewriteForever(temp.folder(), 1 + round * 100000);
+            rewriteForever(temp.folder(), 1 + round * 100000, GetParam());
         if (round == 0) {
             // Make sure the writer really gets going at least once, however slow the disk.
             for (int waited = 0; waited < 5000 && versionOf(temp.readFile("\\抽奖结果.txt")) <= 0;
@@ -64,6 +75,10 @@ TEST(ResultsCrashTest, AKilledWriterAlwaysLeavesOneCompleteVersion) {
         newest = std::max(newest, k);
     }
     EXPECT_GT(newest, 0); // the writers did get to replace the file
+    // A killed writer may leave its temporary file behind, never a second results file.
+    QDir dir(temp.dir());
+    EXPECT_EQ(dir.entryList({QStringLiteral("抽奖结果*.txt")}, QDir::Files),
+              QStringList{QStringLiteral("抽奖结果.txt")});
 }
 
 } // namespace

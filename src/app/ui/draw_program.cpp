@@ -2,6 +2,7 @@
 
 #include "app/recovery_recorder.h"
 #include "app/ui/appearance_commands.h"
+#include "app/ui/draw_cycle.h"
 #include "app/ui/draw_window.h"
 #include "app/ui/font_commands.h"
 #include "app/ui/forfeit_command.h"
@@ -22,6 +23,7 @@ DrawProgram::DrawProgram(const EventFolder& folder, Services services)
     m_records = std::make_unique<RecordsConnector>(*m_window, m_prizeSettings);
     m_records->setResultsLog(&m_engine->results());
     m_layoutEditor = std::make_unique<LayoutEditor>(*m_window);
+    m_drawCycle = std::make_unique<DrawCycle>(*m_window, *m_engine, m_prizePanel->celebration());
     m_lifecycle = std::make_unique<Lifecycle>(*this);
     for (const QString& name : RecoveryRecorder::fileNames())
         m_records->addFileToRemoveOnInitialisation(name);
@@ -38,5 +40,6 @@ DrawProgram::~DrawProgram() {
     m_lifecycle.reset();
     m_records.reset();
     m_layoutEditor.reset();
+    m_drawCycle.reset();
     m_prizePanel.reset();
 }

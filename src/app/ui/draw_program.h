@@ -8,6 +8,7 @@
 #include <memory>
 
 class AppearanceCommands;
+class DrawCycle;
 class DrawEngine;
 class DrawWindow;
 class LayoutEditor;
@@ -42,6 +43,7 @@ class DrawProgram {
     // Start-up, exit and the crash-recovery record (lifecycle().recovery()).
     Lifecycle& lifecycle() { return *m_lifecycle; }
     ForfeitCommand& forfeit() { return *m_forfeit; }
+    DrawCycle& drawCycle() { return *m_drawCycle; }
 
   private:
     EventFolder m_folder;
@@ -60,4 +62,5 @@ class DrawProgram {
     std::unique_ptr<FontCommands> m_fontCommands;
     std::unique_ptr<AppearanceCommands> m_appearance;
     std::unique_ptr<ForfeitCommand> m_forfeit;
+    std::unique_ptr<DrawCycle> m_drawCycle;
 };

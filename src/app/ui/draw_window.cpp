@@ -8,6 +8,7 @@
 #include "app/ui/popup_menu.h"
 #include "app/ui/settings_frame.h"
 #include "app/ui/title_inputs.h"
+#include "draw/ui/winners_label.h"
 #include "platform/ui/image_button.h"
 #include "platform/ui/transparent_label.h"
 #include "presentation/ui/prize_picture_box.h"
@@ -18,6 +19,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <cstring>
 
 namespace {
 QString name(const char* utf8) {
@@ -71,7 +73,9 @@ QWidget* DrawWindow::createControl(int index) {
     QWidget* widget = nullptr;
     switch (spec.kind) {
     case stage::Kind::TransparentLabel: {
-        auto* label = new TransparentLabel(this);
+        // The winner label arranges many winners in a grid that fits the screen.
+        auto* label = std::strcmp(spec.name, names::kWinners) == 0 ? new WinnersLabel(this)
+                                                                   : new TransparentLabel(this);
         label->setText(name(spec.text));
         label->setAlignment(Qt::Alignment(spec.alignment));
         setTextColour(label, QColor::fromRgb(spec.colour));

@@ -1,0 +1,215 @@
+// The draw cycle as the operator runs it, on a 1,000,000-entry pool with 50 winners per draw
+// and the default 30 ms scroll delay, in the real draw window:
+// - stop → winners on screen: 50 winners picked from the pool and painted in the window; and
+//   the whole stop handler, which then writes the results file once per winner and waits for
+//   the disk once;
+// - the rolling rhythm: refreshes per second, the longest gap between two, and the CPU the
+//   whole program uses while the entries roll.
+// Run it under Xvfb (xvfb-run -s "-screen 0 1920x1080x24") to paint through a real X server;
+// without a display it uses Qt's offscreen platform.
+#include "app/ui/draw_cycle.h"
+#include "app/ui/draw_program.h"
+#include "app/ui/draw_window.h"
+#include "app/ui/level_choice.h"
+#include "app/ui/level_selector.h"
+#include "app/ui/prize_panel_connector.h"
+#include "app/ui/stage_look.h"
+#include "draw/draw_engine.h"
+#include "draw/prize_settings.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/printer.h"
+#include "platform/services.h"
+#include "platform/shell.h"
+#include "platform/sound.h"
+#include "platform/text_codec.h"
+#include "platform/ui/qt_clock.h"
+#include "pool_bench_data.h"
+#include "presentation/ui/celebration_controller.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <sys/resource.h>
+
+namespace {
+
+// Services that never block: a message box would stop the benchmark.
+struct QuietDialogs : Dialogs {
+    int messageBox(const QString&, int, const QString&) override { return msgbox::kResultOk; }
+    bool inputBox(const QString&, const QString&, QString&, bool) override { return false; }
+    std::optional<QString> chooseFile(const QString&) override { return {}; }
+    std::optional<FontChoice> chooseFont() override { return {}; }
+    std::optional<quint32> chooseColour(quint32) override { return {}; }
+};
+struct SilentSound : Sound {
+    void playMp3(int, const QStringList&) override {}
+};
+struct NoPrinter : Printer {
+    bool printText(const QString&, const QString&, int, int) override { return false; }
+};
+struct NoShell : Shell {
+    bool openDocument(const QString&) override { return false; }
+    bool startProgram(const QString&, const QStringList&) override { return false; }
+    void endProgram(int) override {}
+};
+
+constexpr int kPoolSize = 1000000;
+constexpr int kPerDraw = 50;
+
+class Event {
+  public:
+    Event() {
+        const QString list = m_dir.path() + QStringLiteral("/抽奖号码库.txt");
+        benchdata::writeFile(list, benchdata::participantList(kPoolSize));
+        m_program = std::make_unique<DrawProgram>(
+            EventFolder(m_dir.path()), Services{m_dialogs, m_clock, m_sound, m_printer, m_shell});
+        PrizeSettings& settings = m_program->prizeSettings();
+        settings.setLevelField(2, PrizeSettings::LevelField::Name, codec::cp("一等奖"));
+        settings.setLevelField(2, PrizeSettings::LevelField::Quota, "1000000");
+        settings.setLevelField(2, PrizeSettings::LevelField::PerDraw, QByteArray::number(kPerDraw));
+        settings.setOption(PrizeSettings::Option::AutoStop, "0");
+        engine().loadPool(list);
+        engine().state().setScrollDelay(30);
+
+        DrawWindow& window = m_program->window();
+        window.levelSelector()->addLevel(QStringLiteral("一等奖"));
+        stage_look::applyInitialLook(window);
+        window.resize(1920, 1080);
+        window.show();
+        window.levelSelector()->setEditText(QStringLiteral("一等奖"));
+        m_program->drawCycle().levelChoice().onLevelSelected(); // as the operator's choice
+        runFor(200);
+    }
+
+    DrawEngine& engine() { return m_program->engine(); }
+    DrawCycle& cycle() { return m_program->drawCycle(); }
+    DrawWindow& window() { return m_program->window(); }
+    void setEffects(bool on) {
+        m_program->prizeSettings().setFlag(PrizeSettings::Flag::DisableEffects, !on);
+    }
+
+    static void runFor(int milliseconds) {
+        QEventLoop loop;
+        QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+
+  private:
+    QTemporaryDir m_dir;
+    QuietDialogs m_dialogs;
+    QtClock m_clock;
+    SilentSound m_sound;
+    NoPrinter m_printer;
+    NoShell m_shell;
+    std::unique_ptr<DrawProgram> m_program;
+};
+
+Event& event() {
+    static Event instance;
+    return instance;
+}
+
+double cpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Stop pressed → the 50 winners painted (the benchmark's time), and the whole stop handler
+// with the results file written once per winner and put on the disk (whole_stop_ms).
+void BM_StopToWinnersOnScreen(benchmark::State& state) {
+    Event& e = event();
+    e.setEffects(state.range(0) != 0);
+    QElapsedTimer timer;
+    qint64 shownNs = 0;
+    QObject::connect(&e.cycle(), &DrawCycle::winnersShown, &e.cycle(),
+                     [&] { shownNs = timer.nsecsElapsed(); });
+    double wholeStopMs = 0;
+    double worstWholeStopMs = 0;
+    for (auto _ : state) {
+        e.cycle().start();
+        Event::runFor(100); // a few refreshes, as a real draw rolls
+        shownNs = 0;
+        timer.start();
+        e.cycle().stop();
+        const double whole = double(timer.nsecsElapsed()) / 1e6;
+        wholeStopMs += whole;
+        worstWholeStopMs = std::max(worstWholeStopMs, whole);
+        if (shownNs == 0)
+            state.SkipWithError("no winners shown");
+        state.SetIterationTime(double(shownNs) / 1e9);
+    }
+    QObject::disconnect(&e.cycle(), &DrawCycle::winnersShown, &e.cycle(), nullptr);
+    state.counters["whole_stop_ms"] = wholeStopMs / double(state.iterations());
+    state.counters["worst_whole_stop_ms"] = worstWholeStopMs;
+    state.counters["pool_left"] = double(e.engine().pool().count());
+    Event::runFor(50);
+}
+BENCHMARK(BM_StopToWinnersOnScreen)
+    ->ArgName("fireworks")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+
+// Three seconds of rolling: the refresh rhythm and the CPU of the whole program.
+void BM_Rolling(benchmark::State& state) {
+    Event& e = event();
+    e.setEffects(false);
+    e.engine().state().setScrollDelay(int(state.range(0)));
+    QElapsedTimer clock;
+    qint64 last = 0;
+    qint64 worstGapNs = 0;
+    qint64 refreshes = 0;
+    QObject::connect(&e.cycle(), &DrawCycle::refreshed, &e.cycle(), [&] {
+        const qint64 now = clock.nsecsElapsed();
+        if (refreshes > 0)
+            worstGapNs = std::max(worstGapNs, now - last);
+        last = now;
+        ++refreshes;
+    });
+    double cpu = 0;
+    double wall = 0;
+    for (auto _ : state) {
+        clock.start();
+        refreshes = 0;
+        const double cpuBefore = cpuSeconds();
+        e.cycle().start();
+        Event::runFor(3000);
+        cpu += cpuSeconds() - cpuBefore;
+        wall += double(clock.nsecsElapsed()) / 1e9;
+        e.cycle().stop();
+        Event::runFor(50);
+    }
+    QObject::disconnect(&e.cycle(), &DrawCycle::refreshed, &e.cycle(), nullptr);
+    state.counters["refreshes_per_s"] = double(refreshes) / (wall / double(state.iterations()));
+    state.counters["worst_gap_ms"] = double(worstGapNs) / 1e6;
+    state.counters["cpu_share"] = cpu / wall;
+    e.engine().state().setScrollDelay(30);
+}
+BENCHMARK(BM_Rolling)
+    ->ArgName("scroll_delay")
+    ->Arg(30)
+    ->Arg(0)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,221 @@
+#include "draw_fixture.h"
+
+#include <QAction>
+#include <QSignalSpy>
+#include <QTimer>
+
+namespace {
+
+QStringList lines(const QByteArray& file) {
+    QStringList out = codec::toUnicode(file).split(QStringLiteral("\r\n"));
+    if (!out.isEmpty() && out.last().isEmpty())
+        out.removeLast();
+    return out;
+}
+
+} // namespace
+
+TEST_F(DrawTest, ACompleteDrawWithTheSpaceKey) {
+    writeEvent(numberedList(30), {{"特等奖", "1", "1"}, {"一等奖", "10", "3"}});
+    startProgram();
+    chooseLevel(QStringLiteral("一等奖"));
+    EXPECT_TRUE(window().startButton()->hasFocus());
+    QSignalSpy shown(&cycle(), &DrawCycle::winnersShown);
+
+    pressSpace();
+    ASSERT_EQ(cycle().state(), DrawCycle::State::Rolling);
+    EXPECT_TRUE(window().startButton()->isHidden());
+    EXPECT_TRUE(window().stopButton()->isVisible());
+    EXPECT_TRUE(window().stopButton()->hasFocus());
+    EXPECT_TRUE(engine().state().rolling());
+    ASSERT_TRUE(waitForRefreshes(3));
+    // Three rolling entries, one per line, in a label three lines high.
+    EXPECT_EQ(winnersText().count(QStringLiteral("\r\n")), 2);
+    EXPECT_TRUE(window().winnersLabel()->isVisible());
+    const double pointSize = QFontInfo(window().winnersLabel()->font()).pointSizeF();
+    EXPECT_EQ(window().winnersLabel()->height(), int(pointSize * 1.8) * 3);
+
+    pressSpace();
+    EXPECT_EQ(shown.count(), 1);
+    EXPECT_FALSE(engine().state().rolling());
+    EXPECT_TRUE(window().startButton()->isVisible());
+    EXPECT_TRUE(window().startButton()->hasFocus());
+    EXPECT_TRUE(window().stopButton()->isHidden());
+
+    // Three different winners from the list, in a column, each in the results file.
+    const QStringList winners = winnersText().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(winners.size(), 3);
+    EXPECT_TRUE(winnersText().endsWith(QStringLiteral("\r\n")));
+    EXPECT_EQ(QSet<QString>(winners.begin(), winners.end()).size(), 3);
+    QStringList expectedResults;
+    for (const QString& winner : winners) {
+        EXPECT_TRUE(winner.startsWith(QStringLiteral("138000000"))) << winner.toStdString();
+        expectedResults << winner + QStringLiteral("  ------  一等奖");
+    }
+    EXPECT_EQ(lines(resultsFile()), expectedResults);
+    EXPECT_EQ(engine().pool().count(), 27);
+    EXPECT_EQ(window().congratsLabel()->text(), QStringLiteral("恭喜：一等奖"));
+    EXPECT_TRUE(window().congratsLabel()->isVisible());
+    EXPECT_EQ(window().progressLabel()->text(), QStringLiteral("一等奖 已抽取3名"));
+    EXPECT_EQ(window().progressLabel()->width(), 11 * 16);
+    EXPECT_EQ(textColour(window().progressLabel()), textColour(window().subtitle()));
+    EXPECT_EQ(textColour(window().levelLabel()), textColour(window().subtitle()));
+    EXPECT_TRUE(f.fakes.dialogs.messages.isEmpty());
+
+    // The next draw continues the level's numbering.
+    ASSERT_TRUE(waitForState(DrawCycle::State::Idle));
+    drawWithSpace();
+    EXPECT_EQ(window().progressLabel()->text(), QStringLiteral("一等奖 已抽取6名"));
+    EXPECT_EQ(lines(resultsFile()).size(), 6);
+    EXPECT_EQ(engine().pool().count(), 24);
+}
+
+TEST_F(DrawTest, MouseClicksOnTheButtonsRunADraw) {
+    writeEvent(numberedList(10), {{"特等奖", "2", "2"}});
+    startProgram();
+    chooseLevel(QStringLiteral("特等奖"));
+    QTest::mouseClick(window().startButton(), Qt::LeftButton);
+    ASSERT_EQ(cycle().state(), DrawCycle::State::Rolling);
+    ASSERT_TRUE(waitForRefreshes(2));
+    QTest::mouseClick(window().stopButton(), Qt::LeftButton);
+    EXPECT_EQ(lines(resultsFile()).size(), 2);
+    EXPECT_EQ(engine().pool().count(), 8);
+}
+
+TEST_F(DrawTest, OneSpacePressWhileRollingStopsExactlyOnce) {
+    writeEvent(numberedList(50), {{"特等奖", "20", "2"}});
+    startProgram();
+    chooseLevel(QStringLiteral("特等奖"));
+    QSignalSpy shown(&cycle(), &DrawCycle::winnersShown);
+    QSignalSpy states(&cycle(), &DrawCycle::stateChanged);
+    pressSpace();
+    ASSERT_TRUE(waitForRefreshes(2));
+    pressSpace();
+    // Whatever else happens now, the press did not start a new draw.
+    QTest::qWait(50);
+    EXPECT_EQ(shown.count(), 1);
+    EXPECT_NE(cycle().state(), DrawCycle::State::Rolling);
+    EXPECT_EQ(engine().pool().count(), 48);
+    int rollingEntered = 0;
+    for (const QList<QVariant>& change : states)
+        rollingEntered += change.at(0).value<DrawCycle::State>() == DrawCycle::State::Rolling;
+    EXPECT_EQ(rollingEntered, 1);
+    EXPECT_EQ(soundCalls(QStringLiteral("结束.mp3"), 1), 1);
+}
+
+TEST_F(DrawTest, MaskingChangesTheScreenOnlyNotTheResultsFile) {
+    writeEvent("13812345678\r\n", {{"特等奖", "1", "1"}});
+    startProgram();
+    settings().setFlag(PrizeSettings::Flag::MaskEnabled, true);
+    settings().setOption(PrizeSettings::Option::MaskLeft, "4");
+    settings().setOption(PrizeSettings::Option::MaskRight, "7");
+    settings().setOption(PrizeSettings::Option::MaskChars, "****");
+    chooseLevel(QStringLiteral("特等奖"));
+    drawWithSpace();
+    EXPECT_EQ(winnersText(), QStringLiteral("138****5678\r\n"));
+    EXPECT_EQ(resultsFile(), cp("13812345678  ------  特等奖\r\n"));
+    // The one entry was the whole pool.
+    EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("参与抽奖名单已经抽取完毕！")});
+}
+
+TEST_F(DrawTest, RowModeShowsTheWinnersSideBySide) {
+    writeEvent(numberedList(10), {{"特等奖", "3", "3"}});
+    startProgram();
+    settings().setFlag(PrizeSettings::Flag::RowMode, true);
+    chooseLevel(QStringLiteral("特等奖"));
+    drawWithSpace();
+    const QStringList winners = winnersText().split(QStringLiteral("    "));
+    EXPECT_EQ(winners.size(), 3);
+    EXPECT_FALSE(winnersText().endsWith(QLatin1Char(' ')));
+    EXPECT_FALSE(winnersText().contains(QLatin1Char('\n')));
+}
+
+TEST_F(DrawTest, TheAutoStopTimerStopsTheRollingByItself) {
+    writeEvent(numberedList(20), {{"特等奖", "5", "2"}});
+    startProgram();
+    settings().setOption(PrizeSettings::Option::AutoStop, "0.3");
+    chooseLevel(QStringLiteral("特等奖"));
+    pressSpace();
+    ASSERT_EQ(cycle().state(), DrawCycle::State::Rolling);
+    QTimer* timer = cycle().autoStopTimer();
+    EXPECT_EQ(timer->objectName(), QStringLiteral("时钟_定时停止"));
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 300);
+    QSignalSpy shown(&cycle(), &DrawCycle::winnersShown);
+    ASSERT_TRUE(shown.wait(2000));
+    EXPECT_EQ(engine().pool().count(), 18);
+    EXPECT_EQ(lines(resultsFile()).size(), 2);
+    EXPECT_FALSE(timer->isActive()); // disarmed by the stop
+    EXPECT_TRUE(window().startButton()->isVisible());
+}
+
+TEST_F(DrawTest, AutoStopZeroOrEmptyLeavesTheStopToTheOperator) {
+    for (const char* text : {"0", ""}) {
+        SCOPED_TRACE(text);
+        writeEvent(numberedList(20), {{"特等奖", "5", "1"}});
+        startProgram();
+        settings().setOption(PrizeSettings::Option::AutoStop, text);
+        chooseLevel(QStringLiteral("特等奖"));
+        pressSpace();
+        EXPECT_FALSE(cycle().autoStopTimer()->isActive());
+        QTest::qWait(150);
+        EXPECT_EQ(cycle().state(), DrawCycle::State::Rolling);
+        pressSpace();
+        EXPECT_EQ(engine().pool().count(), 19);
+        f.destroy();
+    }
+}
+
+TEST_F(DrawTest, ADrawThatRollsTooLongEndsWithoutWinners) {
+    writeEvent(numberedList(20), {{"特等奖", "5", "1"}});
+    startProgram();
+    cycle().setRefreshLimit(4);
+    chooseLevel(QStringLiteral("特等奖"));
+    pressSpace();
+    ASSERT_TRUE(waitForState(DrawCycle::State::Idle));
+    EXPECT_EQ(cycle().refreshCount(), 5);
+    EXPECT_EQ(engine().pool().count(), 20);
+    EXPECT_FALSE(f.folder.exists(QStringLiteral("\\抽奖结果.txt")));
+    EXPECT_EQ(soundCalls(QStringLiteral("结束.mp3"), 1), 0);
+    EXPECT_TRUE(window().startButton()->isVisible());
+    EXPECT_TRUE(window().stopButton()->isHidden());
+    EXPECT_FALSE(engine().state().rolling());
+}
+
+TEST_F(DrawTest, AScrollDelayOfZeroRollsAsFastAsTheEventLoopAllowsAndStillStops) {
+    writeEvent(numberedList(20), {{"特等奖", "5", "1"}});
+    startProgram();
+    engine().state().setScrollDelay(-5);
+    chooseLevel(QStringLiteral("特等奖"));
+    pressSpace();
+    EXPECT_EQ(cycle().refreshTimer()->interval(), 0);
+    ASSERT_TRUE(waitForRefreshes(50));
+    pressSpace();
+    EXPECT_EQ(engine().pool().count(), 19);
+    // The scroll delay a settings save sets applies to the next refresh.
+    waitForState(DrawCycle::State::Idle);
+    engine().state().setScrollDelay(7);
+    pressSpace();
+    ASSERT_TRUE(waitForRefreshes(2));
+    EXPECT_EQ(cycle().refreshTimer()->interval(), 7);
+    pressSpace();
+}
+
+TEST_F(DrawTest, SoundsTheTuneLoopsOnlyWhenEnabledAndTheEndSoundPlaysOnce) {
+    writeEvent(numberedList(20), {{"特等奖", "10", "2"}});
+    startProgram();
+    chooseLevel(QStringLiteral("特等奖"));
+    drawWithSpace();
+    EXPECT_EQ(soundCalls(QStringLiteral("bjyy.mp3"), -1), 1);
+    EXPECT_EQ(soundCalls(QStringLiteral("结束.mp3"), 1), 1);
+    ASSERT_EQ(f.fakes.sound.calls.size(), 2);
+    EXPECT_EQ(f.fakes.sound.calls[0].files,
+              QStringList{f.folder.path(QStringLiteral("\\wav\\bjyy.mp3"))});
+
+    waitForState(DrawCycle::State::Idle);
+    window().menuAction(QStringLiteral("禁用背景音乐"))->trigger();
+    drawWithSpace();
+    EXPECT_EQ(soundCalls(QStringLiteral("bjyy.mp3"), -1), 1);
+    EXPECT_EQ(soundCalls(QStringLiteral("结束.mp3"), 1), 2);
+    EXPECT_EQ(f.fakes.sound.calls.size(), 3);
+}

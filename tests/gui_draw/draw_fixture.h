@@ -1,0 +1,153 @@
+#pragma once
+
+#include "app/ui/draw_cycle.h"
+#include "app/ui/draw_program.h"
+#include "app/ui/draw_window.h"
+#include "app/ui/level_selector.h"
+#include "app/ui/prize_panel_connector.h"
+#include "config/config_file.h"
+#include "config/config_keys.h"
+#include "draw/draw_engine.h"
+#include "draw/prize_settings.h"
+#include "platform/text_codec.h"
+#include "platform/ui/image_button.h"
+#include "platform/ui/transparent_label.h"
+#include "presentation/ui/celebration_controller.h"
+#include "support/gui/program_fixture.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <vector>
+
+// A whole program on a temporary event: the participant list and peizhi.a are written first,
+// the program is created, shown and active, and the draw is driven with real key and mouse
+// events.
+class DrawTest : public ::testing::Test {
+  protected:
+    struct Level {
+        const char* name;
+        const char* quota;
+        const char* perDraw;
+    };
+
+    static QByteArray cp(const char* utf8) { return codec::cp(utf8); }
+
+    // count participants "13800000000", "13800000001", ... (11 digits each).
+    static QByteArray numberedList(int count) {
+        QByteArray list;
+        for (int i = 0; i < count; ++i)
+            list += QByteArray::number(13800000000LL + i) + "\r\n";
+        return list;
+    }
+
+    // The event's files: the participant list and the levels in peizhi.a (levels 1.. in order).
+    void writeEvent(const QByteArray& list, std::vector<Level> levels) {
+        m_levels = std::move(levels);
+        f.folder.writeFile(DrawEngine::participantListName(), list);
+        ConfigFile config(f.folder.path(QStringLiteral("/peizhi.a")));
+        for (size_t i = 0; i < m_levels.size(); ++i) {
+            config.write(keys::kLevelName[i], cp(m_levels[i].name));
+            config.write(keys::kLevelQuota[i], cp(m_levels[i].quota));
+            config.write(keys::kLevelPerDraw[i], cp(m_levels[i].perDraw));
+        }
+        config.write(keys::kScrollSpeed, "5");
+    }
+
+    // Creates the program on the event and brings it up as start-up does: the prize settings,
+    // the level selector and the pool. Tests then change the live settings directly.
+    void startProgram() {
+        f.create();
+        PrizeSettings& settings = f.program().prizeSettings();
+        LevelSelector* selector = window().levelSelector();
+        selector->clearLevels();
+        for (size_t i = 0; i < m_levels.size(); ++i) {
+            const int level = int(i) + 1;
+            settings.setLevelField(level, PrizeSettings::LevelField::Name, cp(m_levels[i].name));
+            settings.setLevelField(level, PrizeSettings::LevelField::Quota, cp(m_levels[i].quota));
+            settings.setLevelField(level, PrizeSettings::LevelField::PerDraw,
+                                   cp(m_levels[i].perDraw));
+            if (!m_levels[i].name[0])
+                continue;
+            selector->addLevel(QString::fromUtf8(m_levels[i].name));
+        }
+        settings.setOption(PrizeSettings::Option::AutoStop, "0");
+        engine().state().setScrollDelay(5);
+        engine().loadPool(f.folder.path(DrawEngine::participantListName()));
+        // Short fireworks keep the tests quick.
+        f.program().prizePanel().celebration().setDurationMs(150);
+
+        window().show();
+        window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+        window().startButton()->setFocus();
+    }
+
+    DrawWindow& window() { return f.window(); }
+    DrawEngine& engine() { return f.program().engine(); }
+    DrawCycle& cycle() { return f.program().drawCycle(); }
+    PrizeSettings& settings() { return f.program().prizeSettings(); }
+
+    // Chooses a level from the selector's list with the mouse.
+    void chooseLevel(const QString& name) {
+        LevelSelector* selector = window().levelSelector();
+        const int index = selector->findText(name);
+        ASSERT_GE(index, 0) << name.toStdString();
+        selector->showPopup();
+        QAbstractItemView* list = selector->view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+        const QRect item = list->visualRect(list->model()->index(index, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !list->isVisible(); }, 1000));
+        ASSERT_EQ(selector->currentText(), name);
+    }
+
+    // The space key, pressed on whatever holds the keyboard focus.
+    void pressSpace() {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, Qt::Key_Space);
+    }
+
+    bool waitForState(DrawCycle::State state, int timeoutMs = 3000) {
+        return QTest::qWaitFor([&] { return cycle().state() == state; }, timeoutMs);
+    }
+
+    // Waits until the entries have rolled at least count refreshes.
+    bool waitForRefreshes(qint64 count) {
+        return QTest::qWaitFor([&] { return cycle().refreshCount() >= count; }, 3000);
+    }
+
+    // A whole draw with the space key: start, a few refreshes, stop.
+    void drawWithSpace() {
+        pressSpace();
+        ASSERT_EQ(cycle().state(), DrawCycle::State::Rolling);
+        ASSERT_TRUE(waitForRefreshes(3));
+        pressSpace();
+        ASSERT_NE(cycle().state(), DrawCycle::State::Rolling);
+    }
+
+    QString winnersText() { return window().winnersLabel()->text(); }
+    QByteArray resultsFile() const { return f.folder.readFile(QStringLiteral("\\抽奖结果.txt")); }
+    QStringList messageTexts() const {
+        QStringList texts;
+        for (const FakeDialogs::Message& m : f.fakes.dialogs.messages)
+            texts << m.text;
+        return texts;
+    }
+    int soundCalls(const QString& fileName, int count) const {
+        int n = 0;
+        for (const FakeSound::Call& call : f.fakes.sound.calls)
+            if (call.count == count && call.files.size() == 1 && call.files[0].endsWith(fileName))
+                ++n;
+        return n;
+    }
+
+    ProgramFixture f;
+
+  private:
+    std::vector<Level> m_levels;
+};

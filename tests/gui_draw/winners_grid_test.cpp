@@ -1,0 +1,98 @@
+#include "draw/ui/winners_grid.h"
+#include "draw/ui/winners_label.h"
+
+#include <QFontInfo>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList entries(int count) {
+    QStringList out;
+    for (int i = 0; i < count; ++i)
+        out << QStringLiteral("张三%1 138%2").arg(i).arg(10000000 + i);
+    return out;
+}
+
+QFont bigFont() {
+    QFont font;
+    font.setPixelSize(53);
+    font.setBold(true);
+    return font;
+}
+
+// Every cell inside the area, none overlapping another.
+void expectCellsInsideAndApart(const winners_grid::Arrangement& grid, const QRect& area) {
+    for (qsizetype i = 0; i < grid.cells.size(); ++i) {
+        EXPECT_TRUE(area.contains(grid.cells[i])) << i;
+        for (qsizetype j = i + 1; j < grid.cells.size(); ++j)
+            EXPECT_FALSE(grid.cells[i].intersects(grid.cells[j])) << i << " " << j;
+    }
+}
+
+} // namespace
+
+TEST(WinnersGrid, SplitsColumnAndRowText) {
+    bool rowMode = true;
+    EXPECT_EQ(winners_grid::splitEntries(QStringLiteral("a b\r\nc\r\n"), &rowMode),
+              (QStringList{QStringLiteral("a b"), QStringLiteral("c")}));
+    EXPECT_FALSE(rowMode);
+    EXPECT_EQ(winners_grid::splitEntries(QStringLiteral("a b    c    d    "), &rowMode),
+              (QStringList{QStringLiteral("a b"), QStringLiteral("c"), QStringLiteral("d")}));
+    EXPECT_TRUE(rowMode);
+    EXPECT_TRUE(winners_grid::splitEntries(QString()).isEmpty());
+}
+
+TEST(WinnersGrid, FewWinnersStayInOneColumnInTheLabelsFont) {
+    const QRect area(0, 0, 1920, 600);
+    const auto grid = winners_grid::arrange(entries(5), false, area, bigFont());
+    EXPECT_TRUE(grid.plain);
+    EXPECT_EQ(grid.columns, 1);
+    EXPECT_EQ(grid.rows, 5);
+    EXPECT_EQ(QFontInfo(grid.font).pixelSize(), 53);
+    expectCellsInsideAndApart(grid, area);
+    // Centred: as much room left as right.
+    const QRect& cell = grid.cells[0];
+    EXPECT_LE(std::abs(cell.left() - (area.right() - cell.right())), 2);
+}
+
+TEST(WinnersGrid, ManyWinnersFillColumnsThatFitTheScreen) {
+    struct Case {
+        int count;
+        bool rowMode;
+    };
+    const QRect area(0, 300, 1920, 560);
+    for (const Case c : {Case{10, false}, Case{20, false}, Case{40, false}, Case{50, false},
+                         Case{10, true}, Case{40, true}}) {
+        SCOPED_TRACE(testing::Message() << c.count << (c.rowMode ? " row" : " column"));
+        const auto grid = winners_grid::arrange(entries(c.count), c.rowMode, area, bigFont());
+        ASSERT_EQ(grid.cells.size(), c.count);
+        EXPECT_FALSE(grid.plain);
+        EXPECT_GE(grid.columns * grid.rows, c.count);
+        expectCellsInsideAndApart(grid, area);
+        // Still readable from the back of a hall.
+        EXPECT_GE(QFontInfo(grid.font).pixelSize(), 24);
+        // Column display reads down the first column, row display along the first row.
+        if (c.rowMode)
+            EXPECT_EQ(grid.cells[1].top(), grid.cells[0].top());
+        else
+            EXPECT_EQ(grid.cells[1].left(), grid.cells[0].left());
+    }
+}
+
+TEST(WinnersGrid, TheLabelDrawsAboveTheBottomBandOfTheWindow) {
+    QWidget window;
+    window.resize(1920, 1080);
+    WinnersLabel label(&window);
+    label.setGeometry(0, 340, 1920, 71 * 40); // forty entries rolling: far below the screen
+    const QRect area = label.drawingArea();
+    EXPECT_EQ(area.top(), 0);
+    EXPECT_EQ(label.mapToParent(area.bottomLeft()).y(),
+              1080 - int(1080 * WinnersLabel::kBottomBand) - 1);
+    EXPECT_EQ(area.width(), 1920);
+
+    label.setText(entries(40).join(QStringLiteral("\r\n")));
+    const auto& grid = label.arrangement();
+    ASSERT_EQ(grid.cells.size(), 40);
+    expectCellsInsideAndApart(grid, area);
+}
