@@ -1,3 +1,4 @@
+#include "app/recovery_recorder.h"
 #include "draw_fixture.h"
 
 #include <QAction>
@@ -149,21 +150,21 @@ TEST_F(DrawTest, TheAutoStopTimerStopsTheRollingByItself) {
     EXPECT_TRUE(window().startButton()->isVisible());
 }
 
-TEST_F(DrawTest, AutoStopZeroOrEmptyLeavesTheStopToTheOperator) {
-    for (const char* text : {"0", ""}) {
-        SCOPED_TRACE(text);
-        writeEvent(numberedList(20), {{"特等奖", "5", "1"}});
-        startProgram();
-        settings().setOption(PrizeSettings::Option::AutoStop, text);
-        chooseLevel(QStringLiteral("特等奖"));
-        pressSpace();
-        EXPECT_FALSE(cycle().autoStopTimer()->isActive());
-        QTest::qWait(150);
-        EXPECT_EQ(cycle().state(), DrawCycle::State::Rolling);
-        pressSpace();
-        EXPECT_EQ(engine().pool().count(), 19);
-        f.destroy();
-    }
+class AutoStopOffTest : public DrawTest, public testing::WithParamInterface<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(ZeroOrEmpty, AutoStopOffTest, testing::Values("0", ""));
+
+TEST_P(AutoStopOffTest, LeavesTheStopToTheOperator) {
+    writeEvent(numberedList(20), {{"特等奖", "5", "1"}});
+    startProgram();
+    settings().setOption(PrizeSettings::Option::AutoStop, GetParam());
+    chooseLevel(QStringLiteral("特等奖"));
+    pressSpace();
+    EXPECT_FALSE(cycle().autoStopTimer()->isActive());
+    QTest::qWait(150);
+    EXPECT_EQ(cycle().state(), DrawCycle::State::Rolling);
+    pressSpace();
+    EXPECT_EQ(engine().pool().count(), 19);
 }
 
 TEST_F(DrawTest, ADrawThatRollsTooLongEndsWithoutWinners) {
@@ -218,4 +219,19 @@ TEST_F(DrawTest, SoundsTheTuneLoopsOnlyWhenEnabledAndTheEndSoundPlaysOnce) {
     EXPECT_EQ(soundCalls(QStringLiteral("bjyy.mp3"), -1), 1);
     EXPECT_EQ(soundCalls(QStringLiteral("结束.mp3"), 1), 2);
     EXPECT_EQ(f.fakes.sound.calls.size(), 3);
+}
+
+TEST_F(DrawTest, ADrawEntersTheCrashRecoveryRecordOnceItsWinnersAreShown) {
+    writeEvent(numberedList(20), {{"特等奖", "5", "2"}});
+    startProgram();
+    chooseLevel(QStringLiteral("特等奖"));
+    drawWithSpace();
+    f.program().lifecycle().recovery().waitForWrites();
+    f.destroy(); // the program dies without its exit sequence
+
+    f.fakes.dialogs.messageAnswers.push_back(msgbox::kResultYes); // restore the record
+    startProgram();
+    ASSERT_EQ(f.fakes.dialogs.messages.size(), 1);
+    EXPECT_EQ(engine().pool().count(), 18);
+    EXPECT_EQ(engine().state().drawnCount(1), 2);
 }

@@ -4,6 +4,7 @@
 #include "app/ui/draw_program.h"
 #include "app/ui/draw_window.h"
 #include "app/ui/level_selector.h"
+#include "app/ui/lifecycle.h"
 #include "app/ui/prize_panel_connector.h"
 #include "config/config_file.h"
 #include "config/config_keys.h"
@@ -44,41 +45,25 @@ class DrawTest : public ::testing::Test {
     }
 
     // The event's files: the participant list and the levels in peizhi.a (levels 1.. in order).
-    void writeEvent(const QByteArray& list, std::vector<Level> levels) {
-        m_levels = std::move(levels);
+    void writeEvent(const QByteArray& list, const std::vector<Level>& levels) {
         f.folder.writeFile(DrawEngine::participantListName(), list);
         ConfigFile config(f.folder.path(QStringLiteral("/peizhi.a")));
-        for (size_t i = 0; i < m_levels.size(); ++i) {
-            config.write(keys::kLevelName[i], cp(m_levels[i].name));
-            config.write(keys::kLevelQuota[i], cp(m_levels[i].quota));
-            config.write(keys::kLevelPerDraw[i], cp(m_levels[i].perDraw));
+        for (size_t i = 0; i < levels.size(); ++i) {
+            config.write(keys::kLevelName[i], cp(levels[i].name));
+            config.write(keys::kLevelQuota[i], cp(levels[i].quota));
+            config.write(keys::kLevelPerDraw[i], cp(levels[i].perDraw));
         }
         config.write(keys::kScrollSpeed, "5");
+        config.write(keys::kAutoStop, "0");
     }
 
-    // Creates the program on the event and brings it up as start-up does: the prize settings,
-    // the level selector and the pool. Tests then change the live settings directly.
+    // Creates the program on the event and runs its start-up (settings, level selector, pool),
+    // then shows it active. Tests then change the live settings directly.
     void startProgram() {
         f.create();
-        PrizeSettings& settings = f.program().prizeSettings();
-        LevelSelector* selector = window().levelSelector();
-        selector->clearLevels();
-        for (size_t i = 0; i < m_levels.size(); ++i) {
-            const int level = int(i) + 1;
-            settings.setLevelField(level, PrizeSettings::LevelField::Name, cp(m_levels[i].name));
-            settings.setLevelField(level, PrizeSettings::LevelField::Quota, cp(m_levels[i].quota));
-            settings.setLevelField(level, PrizeSettings::LevelField::PerDraw,
-                                   cp(m_levels[i].perDraw));
-            if (!m_levels[i].name[0])
-                continue;
-            selector->addLevel(QString::fromUtf8(m_levels[i].name));
-        }
-        settings.setOption(PrizeSettings::Option::AutoStop, "0");
-        engine().state().setScrollDelay(5);
-        engine().loadPool(f.folder.path(DrawEngine::participantListName()));
+        ASSERT_TRUE(f.program().lifecycle().start());
         // Short fireworks keep the tests quick.
         f.program().prizePanel().celebration().setDurationMs(150);
-
         window().show();
         window().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
@@ -147,7 +132,4 @@ class DrawTest : public ::testing::Test {
     }
 
     ProgramFixture f;
-
-  private:
-    std::vector<Level> m_levels;
 };

@@ -45,7 +45,7 @@ TEST_F(DrawTest, TheSettingsSaveRebuildsTheSelectorWithoutUnnamedLevels) {
 
     LevelSelector* selector = window().levelSelector();
     EXPECT_EQ(selector->levels(),
-              QStringLiteral("特等奖 幸运奖 三等奖 四等奖 五等奖 六等奖 七等奖").split(' '));
+              (QStringList{QStringLiteral("特等奖"), QStringLiteral("幸运奖")}));
     // The saved level draws at once, at the saved scroll delay.
     chooseLevel(QStringLiteral("幸运奖"));
     pressSpace();

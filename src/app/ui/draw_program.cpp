@@ -25,6 +25,9 @@ DrawProgram::DrawProgram(const EventFolder& folder, Services services)
     m_layoutEditor = std::make_unique<LayoutEditor>(*m_window);
     m_drawCycle = std::make_unique<DrawCycle>(*m_window, *m_engine, m_prizePanel->celebration());
     m_lifecycle = std::make_unique<Lifecycle>(*this);
+    // The crash-recovery record follows every draw once its winners are on screen.
+    QObject::connect(m_drawCycle.get(), &DrawCycle::winnersShown, m_lifecycle.get(),
+                     [this] { m_lifecycle->recovery().recordAfterChange(); });
     for (const QString& name : RecoveryRecorder::fileNames())
         m_records->addFileToRemoveOnInitialisation(name);
     m_resultsExport = std::make_unique<ResultsExport>(*m_window, m_engine->results());
