@@ -86,10 +86,11 @@ TEST(WinnersGrid, TheLabelDrawsAboveTheBottomBandOfTheWindow) {
     WinnersLabel label(&window);
     label.setGeometry(0, 340, 1920, 71 * 40); // forty entries rolling: far below the screen
     const QRect area = label.drawingArea();
-    EXPECT_EQ(area.top(), 0);
+    EXPECT_EQ(area.top(), 0); // the label's own top
     EXPECT_EQ(label.mapToParent(area.bottomLeft()).y(),
               1080 - int(1080 * WinnersLabel::kBottomBand) - 1);
-    EXPECT_EQ(area.width(), 1920);
+    EXPECT_EQ(label.mapToParent(area.topLeft()).x(), int(1920 * WinnersLabel::kSideMargin));
+    EXPECT_EQ(area.width(), 1920 - 2 * int(1920 * WinnersLabel::kSideMargin));
 
     label.setText(entries(40).join(QStringLiteral("\r\n")));
     const auto& grid = label.arrangement();

@@ -18,7 +18,9 @@ struct Measure {
 Measure measure(const QStringList& entries, const QFont& font) {
     const QFontMetrics metrics(font);
     Measure m;
-    m.lineHeight = metrics.height();
+    // CJK fonts reserve about 1.45 em per line; the winners read well at 1.3 em, which lets a
+    // column of winners fit where the label's designed height (1.35 em per winner) allows.
+    m.lineHeight = std::min(metrics.height(), int(std::ceil(QFontInfo(font).pixelSize() * 1.3)));
     for (const QString& entry : entries)
         m.widest = std::max(m.widest, metrics.horizontalAdvance(entry));
     m.gap = metrics.horizontalAdvance(QChar(0x3000)) * 3 / 2; // one and a half full-width spaces

@@ -13,7 +13,8 @@ QRect WinnersLabel::drawingArea() const {
     if (!window)
         return area;
     const int bottom = window->height() - int(window->height() * kBottomBand);
-    const QRect onWindow(-pos(), QSize(window->width(), bottom));
+    const int side = int(window->width() * kSideMargin);
+    const QRect onWindow(QPoint(side, 0) - pos(), QSize(window->width() - 2 * side, bottom));
     const QRect visible = area.intersected(onWindow);
     // A label placed entirely in the bottom band keeps its own rectangle.
     return visible.isEmpty() ? area : visible;

@@ -13,15 +13,18 @@ class WinnersLabel : public TransparentLabel {
     explicit WinnersLabel(QWidget* parent = nullptr);
 
     // Where the entries go, in the label's coordinates: the part of the label on the window,
-    // above the band at the bottom where the level selector and the progress line sit. The
+    // clear of its side edges and of the band at the bottom where the level selector and the
+    // progress line sit. The
     // label can reach far below the screen while many entries roll (it is one line high per
     // entry of the draw).
     QRect drawingArea() const;
     // The arrangement of the current text (for tests and the benchmarks).
     const winners_grid::Arrangement& arrangement() const;
 
-    // The share of the window's height at its bottom that the entries leave free.
+    // The share of the window's height at its bottom that the entries leave free, and of its
+    // width at either side.
     static constexpr double kBottomBand = 0.12;
+    static constexpr double kSideMargin = 0.03;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
