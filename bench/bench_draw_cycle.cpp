@@ -110,9 +110,12 @@ class Event {
     std::unique_ptr<DrawProgram> m_program;
 };
 
+// Made at the first benchmark, ended before the application.
+std::unique_ptr<Event> g_event;
 Event& event() {
-    static Event instance;
-    return instance;
+    if (!g_event)
+        g_event = std::make_unique<Event>();
+    return *g_event;
 }
 
 double cpuSeconds() {
@@ -211,5 +214,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    g_event.reset();
     return 0;
 }

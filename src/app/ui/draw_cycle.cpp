@@ -88,7 +88,9 @@ void DrawCycle::start() {
     armAutoStop();
     showDrawButton(true);
     m_engine.state().setRolling(true);
+    m_window.config().setHidden();
     winner_display::widenCongratulation(m_window);
+    m_refreshCount = 0;
     setState(State::Rolling);
     if (check.kind == StartCheck::Kind::EmptyPool) {
         // Nothing to roll: the stop button stays, and the operator's stop returns to idle.
@@ -102,7 +104,6 @@ void DrawCycle::start() {
     drawsounds::startBackgroundTune(m_window.services().sound, m_window.folder(),
                                     music && music->isChecked());
     m_entriesRolling = true;
-    m_refreshCount = 0;
     refresh(); // the first entries at once, then at the scroll delay
     if (m_entriesRolling)
         m_refreshTimer->start(std::max(0, m_engine.state().scrollDelay()));
