@@ -1,9 +1,11 @@
-// Crash recovery across real processes. A helper process (forked from this test, linked with the
-// same core as the program) loads the event, draws twice and keeps the recovery record exactly
-// as the program does; it is killed with SIGKILL right after its second draw is recorded. Then
-// the real program binary starts on the folder under Xvfb, is told Yes at the recovery question
-// and is ended through its own menu with "save progress": the saved progress must be the state
-// the helper had after its last draw, and the normal exit must leave no recovery record.
+// Crash recovery across real processes, with the real program binary under Xvfb, driven by
+// xdotool like an operator. A run is killed with SIGKILL right after a draw is recorded: once
+// in a helper process (forked from this test, with the program's own core: engine and
+// recovery record), once in the program itself (level chosen and start clicked with the
+// mouse). The program then starts again on the folder, is told Yes at the recovery question
+// and is ended through its menu with "save progress": the saved progress must be the state
+// after the last draw, and the normal exit must leave no recovery record.
+#include "app/recovery_format.h"
 #include "app/recovery_recorder.h"
 #include "app/startup_settings.h"
 #include "config/config_file.h"
@@ -14,6 +16,7 @@
 #include "platform/text_codec.h"
 #include "support/fakes.h"
 #include "support/temp_event_folder.h"
+#include "virtual_display.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -105,108 +108,30 @@ DrawnState drawInAHelperAndKillIt(const TempEventFolder& event) {
     return drawn;
 }
 
-// A virtual X display for the program, and xdotool to answer its dialogs and use its menu.
-class VirtualDisplay {
-  public:
-    bool start() {
-        m_server.setProgram(QStringLiteral("Xvfb"));
-        m_server.setArguments(
-            {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-        m_server.start();
-        if (!m_server.waitForStarted(5000))
-            return false;
-        QElapsedTimer waited;
-        waited.start();
-        while (!m_server.canReadLine() && waited.elapsed() < 10000)
-            m_server.waitForReadyRead(200);
-        const QByteArray number = m_server.readLine().trimmed();
-        if (number.isEmpty())
-            return false;
-        m_display = ":" + QString::fromLatin1(number);
-        return true;
-    }
-    ~VirtualDisplay() {
-        if (m_server.state() != QProcess::NotRunning) {
-            m_server.terminate();
-            m_server.waitForFinished(5000);
-        }
-    }
-    QString display() const { return m_display; }
-
-    // xdotool with its arguments; its output, or nothing when it failed or timed out.
-    std::optional<QString> xdotool(const QStringList& arguments, int timeoutMs = 20000) const {
-        QProcess tool;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("DISPLAY", m_display);
-        tool.setProcessEnvironment(environment);
-        tool.start(QStringLiteral("xdotool"), arguments);
-        if (!tool.waitForFinished(timeoutMs)) {
-            tool.kill();
-            tool.waitForFinished();
-            return std::nullopt;
-        }
-        if (tool.exitCode() != 0)
-            return std::nullopt;
-        return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
-    }
-
-    // The first visible window with exactly this title, once there is one. xdotool fails now
-    // and then when a window goes away during its search: it is simply asked again.
-    std::optional<QString> waitForWindow(const QString& title, int timeoutMs = 20000) const {
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < timeoutMs) {
-            const auto found = xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"});
-            if (found && !found->isEmpty())
-                return found->split('\n').first();
-            QThread::msleep(50);
-        }
-        return std::nullopt;
-    }
-
-    bool isVisible(const QString& window) const {
-        const auto state = xdotool({"search", "--onlyvisible", "--name", ".*"});
-        return state && state->split('\n').contains(window);
-    }
-
-    // Waits for the window, gives it the keyboard and presses the keys, again if the window
-    // was not ready for them yet. True once the window has gone.
-    bool answer(const QString& title, const QStringList& keys) const {
-        const auto window = waitForWindow(title);
-        if (!window)
-            return false;
-        for (int attempt = 0; attempt < 5; ++attempt) {
-            xdotool({"windowfocus", "--sync", *window}, 2000);
-            xdotool(QStringList{"key", "--clearmodifiers"} + keys);
-            QElapsedTimer waited;
-            waited.start();
-            while (waited.elapsed() < 2000) {
-                if (!isVisible(*window))
-                    return true;
-                QThread::msleep(50);
-            }
-        }
-        return false;
-    }
-
-  private:
-    QProcess m_server;
-    QString m_display;
-};
-
-bool toolsAvailable() {
-    return !QStandardPaths::findExecutable("Xvfb").isEmpty() &&
-           !QStandardPaths::findExecutable("xdotool").isEmpty();
+// What the program saved at its exit, and that the exit left no recovery record.
+void expectSavedProgress(const TempEventFolder& event, const DrawnState& drawn) {
+    EXPECT_EQ(event.readFile("\\进度.txt"), drawn.poolBytes);
+    const ConfigFile config(event.path("/peizhi.a"));
+    for (int level = 1; level <= 8; ++level)
+        EXPECT_EQ(config.readInt(keys::kDrawnCount[level - 1]), drawn.counts[size_t(level - 1)])
+            << level;
+    EXPECT_EQ(event.readFile("\\抽奖结果.txt"), drawn.results);
+    EXPECT_FALSE(event.exists(RecoveryRecorder::stateFileName()));
+    EXPECT_FALSE(event.exists(RecoveryRecorder::poolFileName()));
 }
 
-TEST(RealProgramRecovery, AKilledRunIsRestoredByTheProgramAndANormalExitRemovesTheRecord) {
-    if (!toolsAvailable())
+QByteArray numberedList(int count) {
+    QByteArray list;
+    for (int i = 1; i <= count; ++i)
+        list += codec::cp("员工") + QByteArray::number(i) + "\r\n";
+    return list;
+}
+
+TEST(RealProgramRecovery, AKilledHelperRunIsRestoredByTheProgram) {
+    if (!VirtualDisplay::toolsAvailable())
         GTEST_SKIP() << "Xvfb and xdotool are needed";
     TempEventFolder event;
-    QByteArray list;
-    for (int i = 1; i <= 40; ++i)
-        list += codec::cp("员工") + QByteArray::number(i) + "\r\n";
-    event.writeFile("\\抽奖号码库.txt", list);
+    event.writeFile("\\抽奖号码库.txt", numberedList(40));
     event.writeFile("/peizhi.a", codec::fromUnicode("[zbt]\r\n特等奖=特等奖\r\n一等奖=一等奖\r\n"
                                                     "特等奖人数=2\r\n一等奖人数=10\r\n"
                                                     "特等奖一次抽取人数=2\r\n"
@@ -221,61 +146,76 @@ TEST(RealProgramRecovery, AKilledRunIsRestoredByTheProgramAndANormalExitRemovesT
 
     VirtualDisplay screen;
     ASSERT_TRUE(screen.start());
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", screen.display());
-    environment.insert("QT_QPA_PLATFORM", "xcb");
-    program.setProcessEnvironment(environment);
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(QStringLiteral(SORTILO_TEST_BINARY_DIR "/src/sortilo"), {event.dir()});
-    ASSERT_TRUE(program.waitForStarted(10000));
-    auto stopProgram = qScopeGuard([&] {
-        if (program.state() != QProcess::NotRunning) {
-            program.kill();
-            program.waitForFinished();
-        }
-    });
-
+    RealProgram program(screen);
+    ASSERT_TRUE(program.start(event.dir()));
     // The recovery question (caption 提示): Yes is the default button.
     ASSERT_TRUE(screen.answer("提示", {"Return"}));
-    ASSERT_TRUE(screen.waitForWindow("SortiloVer4.8"));
-    // The popup menu from the right button on the background; its last entry is "退出". The
-    // menu opens at the mouse, so it is open once another window is under the mouse. A click
-    // that comes while the window is still settling is not seen: click again.
-    const auto windowUnderMouse = [&] {
-        const auto location = screen.xdotool({"getmouselocation", "--shell"});
-        const qsizetype at = location ? location->indexOf("WINDOW=") : -1;
-        return at < 0 ? QString() : location->mid(at + 7).section('\n', 0, 0);
-    };
-    bool menuOpen = false;
-    for (int attempt = 0; attempt < 10 && !menuOpen; ++attempt) {
-        screen.xdotool({"mousemove", "10", "420"});
-        const QString background = windowUnderMouse();
-        screen.xdotool({"click", "3"});
-        QElapsedTimer waited;
-        waited.start();
-        while (!menuOpen && waited.elapsed() < 1000) {
-            const QString under = windowUnderMouse();
-            menuOpen = !under.isEmpty() && under != background;
-            QThread::msleep(50);
-        }
-    }
-    ASSERT_TRUE(menuOpen);
-    ASSERT_TRUE(screen.xdotool({"key", "Up", "Return"}));
-    ASSERT_TRUE(screen.answer("退出是否保存进度？", {"Return"})); // Yes: save and exit
-    ASSERT_TRUE(screen.answer("提示", {"Return"}));               // progress saved
-    ASSERT_TRUE(program.waitForFinished(20000));
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 0);
+    ASSERT_TRUE(program.exitSavingProgress());
+    expectSavedProgress(event, drawn);
+}
 
-    EXPECT_EQ(event.readFile("\\进度.txt"), drawn.poolBytes);
-    const ConfigFile config(event.path("/peizhi.a"));
-    for (int level = 1; level <= 8; ++level)
-        EXPECT_EQ(config.readInt(keys::kDrawnCount[level - 1]), drawn.counts[size_t(level - 1)])
-            << level;
-    EXPECT_EQ(event.readFile("\\抽奖结果.txt"), drawn.results);
-    EXPECT_FALSE(event.exists(RecoveryRecorder::stateFileName()));
-    EXPECT_FALSE(event.exists(RecoveryRecorder::poolFileName()));
+// The recorded state once it holds a draw of at least minimumWinners.
+std::optional<RecoveryState> waitForRecordedDraw(const TempEventFolder& event, int minimumWinners) {
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 20000) {
+        QString reason;
+        auto state = recovery_format::decodeState(event.readFile(RecoveryRecorder::stateFileName()),
+                                                  &reason);
+        if (state && state->drawnCounts[0] >= minimumWinners)
+            return state;
+        QThread::msleep(20);
+    }
+    return std::nullopt;
+}
+
+TEST(RealProgramRecovery, TheProgramKilledRightAfterADrawContinuesFromIt) {
+    if (!VirtualDisplay::toolsAvailable())
+        GTEST_SKIP() << "Xvfb and xdotool are needed";
+    TempEventFolder event;
+    const QByteArray list = numberedList(40);
+    event.writeFile("\\抽奖号码库.txt", list);
+    // One level, three winners per draw; the draw stops by itself after a second and shows
+    // no fireworks.
+    event.writeFile("/peizhi.a", codec::fromUnicode("[zbt]\r\n特等奖=特等奖\r\n特等奖人数=6\r\n"
+                                                    "特等奖一次抽取人数=3\r\n自动停止=1\r\n"
+                                                    "禁用特效=真\r\n"));
+    VirtualDisplay screen;
+    ASSERT_TRUE(screen.start());
+    {
+        RealProgram program(screen);
+        ASSERT_TRUE(program.start(event.dir()));
+        ASSERT_TRUE(screen.waitForWindow("SortiloVer4.8"));
+        // The level from the selector's list (its arrow, at the bottom of a 1024 × 768 screen),
+        // then the start button in the middle at the top; the draw stops by itself.
+        ASSERT_TRUE(screen.openPopupAt(278, 693, 1));
+        ASSERT_TRUE(screen.xdotool({"key", "Down", "Return"}));
+        QThread::msleep(200);
+        ASSERT_TRUE(screen.xdotool({"mousemove", "512", "225", "click", "1"}));
+        ASSERT_TRUE(waitForRecordedDraw(event, 3)) << "no draw was recorded";
+        program.kill();
+    }
+
+    // What the killed run had shown and logged: three winners of the special prize.
+    const QByteArray results = event.readFile("\\抽奖结果.txt");
+    const QList<QByteArray> lines = results.split('\n');
+    ASSERT_EQ(results.count('\n'), 3) << results.toStdString();
+    DrawnState expected;
+    expected.results = results;
+    expected.counts[0] = 3;
+    expected.poolBytes = list;
+    for (const QByteArray& line : lines) {
+        const qsizetype end = line.indexOf("  ------  ");
+        if (end > 0)
+            expected.poolBytes.replace(line.left(end) + "\r\n", "");
+    }
+    ASSERT_EQ(expected.poolBytes.count('\n'), 37);
+
+    RealProgram restarted(screen);
+    ASSERT_TRUE(restarted.start(event.dir()));
+    ASSERT_TRUE(screen.answer("提示", {"Return"})); // Yes: restore
+    ASSERT_TRUE(restarted.exitSavingProgress());
+    expectSavedProgress(event, expected);
 }
 
 } // namespace
