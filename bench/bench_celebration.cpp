@@ -2,6 +2,7 @@
 // show on and painting the sparks into the parts of the screen they touch. At 60 frames a
 // second a frame has 16.7 ms; the show should take a small part of that.
 #include "presentation/ui/celebration_overlay.h"
+#include "quiet_services.h"
 
 #include <QApplication>
 #include <QImage>
@@ -39,11 +40,5 @@ void celebrationFrame(benchmark::State& state) {
 BENCHMARK(celebrationFrame)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(720);
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runGuiBenchmarks(argc, argv);
 }

@@ -26,6 +26,7 @@
 #include "platform/ui/qt_clock.h"
 #include "pool_bench_data.h"
 #include "presentation/ui/celebration_controller.h"
+#include "quiet_services.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -39,26 +40,6 @@
 
 namespace {
 
-// Services that never block: a message box would stop the benchmark.
-struct QuietDialogs : Dialogs {
-    int messageBox(const QString&, int, const QString&) override { return msgbox::kResultOk; }
-    bool inputBox(const QString&, const QString&, QString&, bool) override { return false; }
-    std::optional<QString> chooseFile(const QString&) override { return {}; }
-    std::optional<FontChoice> chooseFont() override { return {}; }
-    std::optional<quint32> chooseColour(quint32) override { return {}; }
-};
-struct SilentSound : Sound {
-    void playMp3(int, const QStringList&) override {}
-};
-struct NoPrinter : Printer {
-    bool printText(const QString&, const QString&, int, int) override { return false; }
-};
-struct NoShell : Shell {
-    bool openDocument(const QString&) override { return false; }
-    bool startProgram(const QString&, const QStringList&) override { return false; }
-    void endProgram(int) override {}
-};
-
 constexpr int kPoolSize = 1000000;
 constexpr int kPerDraw = 50;
 
@@ -67,8 +48,7 @@ class Event {
     Event() {
         const QString list = m_dir.path() + QStringLiteral("/抽奖号码库.txt");
         benchdata::writeFile(list, benchdata::participantList(kPoolSize));
-        m_program = std::make_unique<DrawProgram>(
-            EventFolder(m_dir.path()), Services{m_dialogs, m_clock, m_sound, m_printer, m_shell});
+        m_program = std::make_unique<DrawProgram>(EventFolder(m_dir.path()), m_services.services());
         PrizeSettings& settings = m_program->prizeSettings();
         settings.setLevelField(2, PrizeSettings::LevelField::Name, codec::cp("一等奖"));
         settings.setLevelField(2, PrizeSettings::LevelField::Quota, "1000000");
@@ -102,11 +82,7 @@ class Event {
 
   private:
     QTemporaryDir m_dir;
-    QuietDialogs m_dialogs;
-    QtClock m_clock;
-    SilentSound m_sound;
-    NoPrinter m_printer;
-    NoShell m_shell;
+    QuietServices m_services;
     std::unique_ptr<DrawProgram> m_program;
 };
 
@@ -208,12 +184,5 @@ BENCHMARK(BM_Rolling)
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_event.reset();
-    return 0;
+    return runGuiBenchmarks(argc, argv, [] { g_event.reset(); });
 }

@@ -16,6 +16,7 @@
 #include "platform/sound.h"
 #include "platform/text_codec.h"
 #include "pool_bench_data.h"
+#include "quiet_services.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -27,33 +28,6 @@
 namespace {
 
 constexpr int kEntries = 1000000;
-
-// Services that answer every question with Yes (OK for notices) and do nothing else.
-struct QuietDialogs : Dialogs {
-    int messageBox(const QString&, int style, const QString&) override {
-        return (style & 0x0F) == msgbox::kOk ? msgbox::kResultOk : msgbox::kResultYes;
-    }
-    bool inputBox(const QString&, const QString&, QString&, bool) override { return false; }
-    std::optional<QString> chooseFile(const QString&) override { return std::nullopt; }
-    std::optional<FontChoice> chooseFont() override { return std::nullopt; }
-    std::optional<quint32> chooseColour(quint32) override { return std::nullopt; }
-};
-struct SteadyClock : Clock {
-    qint64 tickCount() override { return m_timer.elapsed(); }
-    SteadyClock() { m_timer.start(); }
-    QElapsedTimer m_timer;
-};
-struct NoSound : Sound {
-    void playMp3(int, const QStringList&) override {}
-};
-struct NoPrinter : Printer {
-    bool printText(const QString&, const QString&, int, int) override { return false; }
-};
-struct NoShell : Shell {
-    bool openDocument(const QString&) override { return false; }
-    bool startProgram(const QString&, const QStringList&) override { return false; }
-    void endProgram(int) override {}
-};
 
 // An event folder with a million-line list and the demo's eight levels.
 class Event {
@@ -75,17 +49,12 @@ class Event {
     }
     EventFolder folder() const { return EventFolder(m_dir.path()); }
     std::unique_ptr<DrawProgram> program() {
-        return std::make_unique<DrawProgram>(
-            folder(), Services{m_dialogs, m_clock, m_sound, m_printer, m_shell});
+        return std::make_unique<DrawProgram>(folder(), m_services.services());
     }
 
   private:
     QTemporaryDir m_dir;
-    QuietDialogs m_dialogs;
-    SteadyClock m_clock;
-    NoSound m_sound;
-    NoPrinter m_printer;
-    NoShell m_shell;
+    QuietServices m_services;
 };
 
 Event& event() {
@@ -207,11 +176,5 @@ BENCHMARK(BM_RestoreFromRecord)->Iterations(5)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runGuiBenchmarks(argc, argv);
 }

@@ -3,8 +3,8 @@
 
 #include "draw/draw_engine.h"
 #include "draw/prize_settings.h"
-#include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/ui/qt_clock.h"
 #include "pool_bench_data.h"
 
 #include <QElapsedTimer>
@@ -22,15 +22,6 @@ extern char** environ;
 namespace {
 
 constexpr int kLines = 1000000;
-
-class SteadyClock : public Clock {
-  public:
-    qint64 tickCount() override { return m_timer.elapsed(); }
-    SteadyClock() { m_timer.start(); }
-
-  private:
-    QElapsedTimer m_timer;
-};
 
 // One list file for the whole run.
 struct ListFile {
@@ -96,7 +87,7 @@ void BM_PoolMemory(benchmark::State& state) {
     ListFile& list = listFile();
     for (auto _ : state) {
         PrizeSettings settings;
-        SteadyClock clock;
+        QtClock clock;
         QTemporaryDir folder;
         const long before = residentBytes();
         DrawEngine engine(settings, EventFolder(folder.path()), clock);
@@ -113,7 +104,7 @@ BENCHMARK(BM_PoolMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 void BM_LoadVersusWcL(benchmark::State& state) {
     ListFile& list = listFile();
     PrizeSettings settings;
-    SteadyClock clock;
+    QtClock clock;
     QTemporaryDir folder;
     DrawEngine engine(settings, EventFolder(folder.path()), clock);
     double loadTotal = 0, wcTotal = 0;
@@ -136,7 +127,7 @@ void BM_LoadUtf8List(benchmark::State& state) {
     const QString path = folder.path() + QStringLiteral("/utf8.txt");
     benchdata::writeFile(path, codec::toUnicode(files::readFileBytes(listFile().path)).toUtf8());
     PrizeSettings settings;
-    SteadyClock clock;
+    QtClock clock;
     DrawEngine engine(settings, EventFolder(folder.path()), clock);
     for (auto _ : state)
         timeLoad(engine, path);
@@ -147,7 +138,7 @@ BENCHMARK(BM_LoadUtf8List)->Iterations(5)->Unit(benchmark::kMillisecond);
 // A loaded engine shared by the draw benchmarks.
 struct LoadedEngine {
     PrizeSettings settings;
-    SteadyClock clock;
+    QtClock clock;
     QTemporaryDir folder;
     DrawEngine engine{settings, EventFolder(folder.path()), clock};
     LoadedEngine() {

@@ -4,26 +4,13 @@
 #include "platform/ui/colorref.h"
 #include "platform/ui/image_button.h"
 #include "presentation/ui/celebration_controller.h"
+#include "support/gui/test_pictures.h"
 
 #include <QBuffer>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
-
-namespace {
-
-QByteArray jpegBytes(const QColor& colour) {
-    QImage image(8, 6, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    return bytes;
-}
-
-} // namespace
 
 class AppearanceTest : public CommandsTest {
   protected:
@@ -45,7 +32,7 @@ class AppearanceTest : public CommandsTest {
 };
 
 TEST_F(AppearanceTest, ChangingTheBackgroundCopiesThePictureAndShowsIt) {
-    const QByteArray picture = jpegBytes(Qt::blue);
+    const QByteArray picture = pictureBytes(8, 6, Qt::blue);
     dialogs().fileAnswers.push_back(outsideFile(QStringLiteral("舞台.jpg"), picture));
     trigger("更换背景图");
 
@@ -57,7 +44,7 @@ TEST_F(AppearanceTest, ChangingTheBackgroundCopiesThePictureAndShowsIt) {
 }
 
 TEST_F(AppearanceTest, ACancelledOrUnreadablePictureKeepsTheBackground) {
-    const QByteArray picture = jpegBytes(Qt::green);
+    const QByteArray picture = pictureBytes(8, 6, Qt::green);
     f.folder.writeFile(AppearanceCommands::backgroundFileName(), picture);
     window().setBackgroundPicture(picture);
 
@@ -73,7 +60,7 @@ TEST_F(AppearanceTest, ACancelledOrUnreadablePictureKeepsTheBackground) {
 }
 
 TEST_F(AppearanceTest, RemovingTheBackgroundDeletesTheFileQuietly) {
-    const QByteArray picture = jpegBytes(Qt::blue);
+    const QByteArray picture = pictureBytes(8, 6, Qt::blue);
     f.folder.writeFile(AppearanceCommands::backgroundFileName(), picture);
     window().setBackgroundPicture(picture);
 

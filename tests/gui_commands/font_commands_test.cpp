@@ -2,6 +2,7 @@
 #include "app/ui/window_configuration.h"
 #include "commands_fixture.h"
 #include "platform/ui/colorref.h"
+#include "platform/ui/font_choice.h"
 
 #include <QFontInfo>
 
@@ -110,7 +111,7 @@ TEST_F(FontCommandsTest, TheDesignedPixelFontIsStoredInPoints) {
     const int points = qRound(label->font().pixelSize() * 72.0 / label->logicalDpiY());
     EXPECT_EQ(stored(keys::kCongratsFont.size), QString::number(points));
     EXPECT_EQ(stored(keys::kCongratsFont.colour), QString::number(0x0000FFFF)); // yellow
-    EXPECT_EQ(FontCommands::pointSizeOf(label), points);
+    EXPECT_EQ(pointSizeOf(label), points);
 }
 
 TEST_F(FontCommandsTest, TheWinnersLabelIsOneLinePerWinnerOfTheLastStartedDraw) {

@@ -1,29 +1,16 @@
 #include "app/ui/level_choice.h"
 #include "draw_fixture.h"
 #include "presentation/ui/prize_picture_box.h"
+#include "support/gui/test_pictures.h"
 #include "support/read_only_folder.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QLineEdit>
 
-namespace {
-
-QByteArray jpeg() {
-    QImage image(40, 30, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    return bytes;
-}
-
-} // namespace
-
 TEST_F(DrawTest, ChoosingALevelShowsItsPictureNameAndProgress) {
     writeEvent(numberedList(10), {{"特等奖", "1", "1"}, {"一等奖", "10", "2"}});
-    f.folder.writeFile(QStringLiteral("\\奖品图片\\2.jpg"), jpeg());
+    f.folder.writeFile(QStringLiteral("\\奖品图片\\2.jpg"), pictureBytes(40, 30, Qt::red));
     startProgram();
     engine().state().setDrawnCount(2, 3);
     PrizePictureBox* picture = window().prizePicture();
@@ -37,7 +24,7 @@ TEST_F(DrawTest, ChoosingALevelShowsItsPictureNameAndProgress) {
     EXPECT_EQ(window().progressLabel()->text(), QStringLiteral("一等奖 已抽取3名"));
     EXPECT_EQ(window().progressLabel()->width(), 176);
     EXPECT_EQ(prizeName->text(), QStringLiteral("一等奖"));
-    EXPECT_EQ(picture->pictureBytes(), jpeg());
+    EXPECT_EQ(picture->pictureBytes(), pictureBytes(40, 30, Qt::red));
     EXPECT_TRUE(picture->isVisible());
     EXPECT_TRUE(prizeName->isVisible());
 
@@ -54,7 +41,7 @@ TEST_F(DrawTest, ChoosingALevelShowsItsPictureNameAndProgress) {
 
 TEST_F(DrawTest, TypingIntoTheSelectorSelectsAtTheFirstCharacter) {
     writeEvent(numberedList(10), {{"特等奖", "1", "1"}, {"一等奖", "10", "2"}});
-    f.folder.writeFile(QStringLiteral("\\奖品图片\\2.jpg"), jpeg());
+    f.folder.writeFile(QStringLiteral("\\奖品图片\\2.jpg"), pictureBytes(40, 30, Qt::red));
     startProgram();
     chooseLevel(QStringLiteral("一等奖"));
     ASSERT_TRUE(window().prizePicture()->isVisible());
@@ -66,7 +53,7 @@ TEST_F(DrawTest, TypingIntoTheSelectorSelectsAtTheFirstCharacter) {
     QTest::keyClicks(edit, QStringLiteral("x"));
     EXPECT_TRUE(window().startButton()->hasFocus());
     EXPECT_EQ(window().prizeNameLabel()->text(), QStringLiteral("一等奖x"));
-    EXPECT_EQ(window().prizePicture()->pictureBytes(), jpeg());
+    EXPECT_EQ(window().prizePicture()->pictureBytes(), pictureBytes(40, 30, Qt::red));
     EXPECT_TRUE(window().prizePicture()->isVisible());
     EXPECT_EQ(engine().state().currentQuota(), 10);
     EXPECT_EQ(engine().state().nextWinnerNumber(), 1);

@@ -1,37 +1,22 @@
 #include "presentation/ui/prize_picture_box.h"
+#include "support/gui/test_pictures.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
 
-namespace {
-QByteArray encoded(const QImage& image, const char* format) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
-
-QImage solid(int width, int height, QColor colour) {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(colour);
-    return image;
-}
-} // namespace
-
 TEST(PrizePictureBox, HasAPictureOnlyWhenItsBytesDecode) {
     PrizePictureBox box;
     EXPECT_EQ(box.objectName(), QStringLiteral("动画框_奖品图片"));
     EXPECT_FALSE(box.hasPicture());
 
-    const QByteArray jpeg = encoded(solid(40, 30, Qt::blue), "JPG");
+    const QByteArray jpeg = pictureBytes(40, 30, Qt::blue, "JPG");
     box.setPictureBytes(jpeg);
     EXPECT_TRUE(box.hasPicture());
     EXPECT_EQ(box.pictureBytes(), jpeg);
 
-    box.setPictureBytes(encoded(solid(4, 4, Qt::red), "PNG"));
+    box.setPictureBytes(pictureBytes(4, 4, Qt::red, "PNG"));
     EXPECT_TRUE(box.hasPicture());
 
     // Undecodable bytes are kept, but there is no picture.
@@ -49,7 +34,7 @@ TEST(PrizePictureBox, HasAPictureOnlyWhenItsBytesDecode) {
 TEST(PrizePictureBox, ScalesThePictureIntoItsSizeKeepingTheAspectRatio) {
     PrizePictureBox box;
     box.resize(100, 100);
-    box.setPictureBytes(encoded(solid(200, 100, Qt::green), "PNG"));
+    box.setPictureBytes(pictureBytes(200, 100, Qt::green, "PNG"));
     EXPECT_EQ(box.pictureRect(), QRect(0, 25, 100, 50));
     box.resize(300, 60);
     EXPECT_EQ(box.pictureRect(), QRect(90, 0, 120, 60));
@@ -66,7 +51,7 @@ TEST(PrizePictureBox, PaintsThePictureAndLeavesTheRestTransparent) {
     stage.setPalette(palette);
     auto* box = new PrizePictureBox(&stage);
     box->setGeometry(0, 0, 100, 100);
-    box->setPictureBytes(encoded(solid(50, 100, Qt::blue), "PNG"));
+    box->setPictureBytes(pictureBytes(50, 100, Qt::blue, "PNG"));
     const QImage shot = stage.grab().toImage();
     EXPECT_EQ(shot.pixelColor(50, 50), QColor(Qt::blue));
     EXPECT_EQ(shot.pixelColor(5, 50), QColor(Qt::red)); // left of the centred picture

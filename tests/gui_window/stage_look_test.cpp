@@ -3,24 +3,13 @@
 #include "platform/text_codec.h"
 #include "platform/ui/image_button.h"
 #include "platform/ui/transparent_label.h"
+#include "support/gui/test_pictures.h"
 #include "window_fixture.h"
 
 #include <QBuffer>
 #include <QFontInfo>
 #include <QImage>
 #include <QScreen>
-
-namespace {
-QByteArray jpeg(const QColor& colour) {
-    QImage image(64, 36, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    return bytes;
-}
-} // namespace
 
 using StageLookTest = WindowTest;
 
@@ -56,7 +45,7 @@ TEST_F(StageLookTest, BackgroundPictureAndColourComeFromTheEventFolder) {
     EXPECT_FALSE(window->hasBackgroundPicture());
     EXPECT_EQ(window->backgroundColour(), QColor(255, 0, 0));
 
-    temp.writeFile("\\底图.jpg", jpeg(Qt::darkBlue));
+    temp.writeFile("\\底图.jpg", pictureBytes(64, 36, Qt::darkBlue));
     // 0x00BBGGRR: blue 0x40, green 0x20, red 0x10.
     temp.writeFile("/peizhi.a", codec::cp("[yanse]\r\n界面背景颜色=4202512\r\n"));
     recreateWindow();

@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 #include "platform/text_codec.h"
 #include "platform/ui/colorref.h"
+#include "platform/ui/font_choice.h"
 #include "platform/ui/transparent_label.h"
 
 #include <QAction>
@@ -34,29 +35,11 @@ const Entry& entryFor(FontCommands::Label label) {
 }
 
 FontChoice currentChoice(const QWidget* label) {
-    const QFont font = label->font();
-    FontChoice current;
-    current.family = font.family();
-    current.pointSize = FontCommands::pointSizeOf(label);
-    current.bold = font.bold();
-    current.italic = font.italic();
-    current.underline = font.underline();
-    current.strikeOut = font.strikeOut();
-    current.colour = colorrefFromColour(textColour(label));
-    return current;
+    return fontChoiceOf(label->font(), pointSizeOf(label), textColour(label));
 }
 
 void applyChoice(QWidget* label, const FontChoice& choice) {
-    QFont font = label->font();
-    if (!choice.family.isEmpty())
-        font.setFamilies({choice.family});
-    if (choice.pointSize > 0)
-        font.setPointSize(choice.pointSize);
-    font.setBold(choice.bold);
-    font.setItalic(choice.italic);
-    font.setUnderline(choice.underline);
-    font.setStrikeOut(choice.strikeOut);
-    label->setFont(font);
+    label->setFont(fontWithChoice(label->font(), choice));
     setTextColour(label, colourFromColorref(choice.colour));
 }
 
@@ -74,15 +57,6 @@ FontCommands::FontCommands(DrawWindow& window, const DrawState& state, QObject* 
             connect(action, &QAction::triggered, this, [this, label] { choose(label); });
         }
     }
-}
-
-int FontCommands::pointSizeOf(const QWidget* label) {
-    const QFont font = label->font();
-    if (font.pointSize() > 0)
-        return font.pointSize();
-    if (font.pointSizeF() > 0)
-        return qRound(font.pointSizeF());
-    return qRound(font.pixelSize() * 72.0 / label->logicalDpiY());
 }
 
 void FontCommands::choose(Label label) {

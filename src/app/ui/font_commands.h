@@ -23,10 +23,6 @@ class FontCommands : public QObject {
 
     void choose(Label label);
 
-    // The label's font size in points (a font given in pixels is converted at the label's
-    // resolution), as stored and as the height rules use it.
-    static int pointSizeOf(const QWidget* label);
-
   private:
     QWidget* labelWidget(Label label) const;
     void storeFont(const QWidget* label, const keys::FontKeys& fontKeys);

@@ -1,6 +1,7 @@
 #include "platform/ui/font_colour_dialog.h"
 
 #include "platform/ui/colorref.h"
+#include "platform/ui/font_choice.h"
 
 #include <QColorDialog>
 #include <QDialogButtonBox>
@@ -57,26 +58,12 @@ void FontColourDialog::pickColour() {
 }
 
 void FontColourDialog::setChoice(const FontChoice& current) {
-    QFont font(current.family);
-    if (current.pointSize > 0)
-        font.setPointSize(current.pointSize);
-    font.setBold(current.bold);
-    font.setItalic(current.italic);
-    font.setUnderline(current.underline);
-    font.setStrikeOut(current.strikeOut);
-    m_fonts->setCurrentFont(font);
+    m_fonts->setCurrentFont(fontWithChoice(QFont(), current));
     setColour(colourFromColorref(current.colour));
 }
 
 FontChoice FontColourDialog::choice() const {
     const QFont font = m_fonts->currentFont();
-    FontChoice choice;
-    choice.family = font.family();
-    choice.pointSize = font.pointSize() > 0 ? font.pointSize() : qRound(font.pointSizeF());
-    choice.bold = font.bold();
-    choice.italic = font.italic();
-    choice.underline = font.underline();
-    choice.strikeOut = font.strikeOut();
-    choice.colour = colorrefFromColour(m_colour);
-    return choice;
+    const int points = font.pointSize() > 0 ? font.pointSize() : qRound(font.pointSizeF());
+    return fontChoiceOf(font, points, m_colour);
 }

@@ -5,6 +5,8 @@
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "platform/text_codec.h"
+#include "platform/ui/colorref.h"
+#include "platform/ui/font_choice.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QActionGroup>
@@ -35,15 +37,6 @@ const QColor kCreatedBackground(128, 0, 0); // deep red
 const QColor kCreatedTitle(255, 215, 0);    // gold
 const QColor kCreatedText(Qt::white);
 
-// Stored colours are 0x00BBGGRR values.
-QColor colourFromValue(quint32 value) {
-    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
-}
-quint32 valueFromColour(const QColor& colour) {
-    const QColor rgb = colour.toRgb();
-    return quint32(rgb.red()) | (quint32(rgb.green()) << 8) | (quint32(rgb.blue()) << 16);
-}
-
 int storedNumber(const QByteArray& text) {
     return conv::truncToInt(conv::textToNumber(text));
 }
@@ -52,15 +45,6 @@ void setRoleColour(QWidget* widget, QPalette::ColorRole role, const QColor& colo
     QPalette palette = widget->palette();
     palette.setColor(role, colour);
     widget->setPalette(palette);
-}
-
-// The size the font dialog and the stored setting speak of: points. Fonts created with a pixel
-// height report their size through the widget's resolution.
-int pointSizeOf(const QWidget* widget) {
-    const QFont font = widget->font();
-    if (font.pointSize() > 0)
-        return font.pointSize();
-    return qRound(font.pixelSize() * 72.0 / widget->logicalDpiY());
 }
 
 } // namespace
@@ -216,7 +200,7 @@ void ResultsWindow::applyStoredAppearance() {
         }
         const QByteArray colour = m_config.read(keys.colour);
         if (!colour.isEmpty())
-            setRoleColour(target, role, colourFromValue(quint32(storedNumber(colour))));
+            setRoleColour(target, role, colourFromColorref(quint32(storedNumber(colour))));
     };
 
     applyFont(m_text, QPalette::Text, keys::kResultsFont);
@@ -226,7 +210,7 @@ void ResultsWindow::applyStoredAppearance() {
     applyFont(m_title, QPalette::WindowText, keys::kResultsTitleFont);
     const QByteArray background = m_config.read(keys::kResultsBackground);
     if (!background.isEmpty())
-        setBackground(colourFromValue(quint32(storedNumber(background))));
+        setBackground(colourFromColorref(quint32(storedNumber(background))));
 }
 
 void ResultsWindow::setAlignment(Qt::Alignment alignment) {
@@ -248,29 +232,21 @@ void ResultsWindow::chooseAlignment(Qt::Alignment alignment, const char* storedV
 void ResultsWindow::chooseFont(QWidget* target, QPalette::ColorRole textRole,
                                const keys::FontKeys& keys) {
     if (const std::optional<FontChoice> choice = m_services.dialogs.chooseFont()) {
-        QFont font = target->font();
-        font.setFamily(choice->family);
-        if (choice->pointSize > 0)
-            font.setPointSize(choice->pointSize);
-        font.setBold(choice->bold);
-        font.setItalic(choice->italic);
-        font.setUnderline(choice->underline);
-        font.setStrikeOut(choice->strikeOut);
-        target->setFont(font);
-        setRoleColour(target, textRole, colourFromValue(choice->colour));
+        target->setFont(fontWithChoice(target->font(), *choice));
+        setRoleColour(target, textRole, colourFromColorref(choice->colour));
     }
     // Confirmed or not, the three keys hold the current font afterwards.
     m_config.write(keys.face, codec::fromUnicode(target->font().family()));
     m_config.write(keys.size, conv::numberToText(pointSizeOf(target)));
     m_config.write(keys.colour,
-                   conv::numberToText(int(valueFromColour(target->palette().color(textRole)))));
+                   conv::numberToText(int(colorrefFromColour(target->palette().color(textRole)))));
 }
 
 void ResultsWindow::chooseBackground() {
     const QColor current = palette().color(QPalette::Window);
     if (const std::optional<quint32> chosen =
-            m_services.dialogs.chooseColour(valueFromColour(current))) {
-        setBackground(colourFromValue(*chosen));
+            m_services.dialogs.chooseColour(colorrefFromColour(current))) {
+        setBackground(colourFromColorref(*chosen));
         m_config.write(keys::kResultsBackground, conv::numberToText(int(*chosen)));
     }
 }
