@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -55,9 +54,21 @@ bool writeAll(int fd, const QByteArray& data) {
     return true;
 }
 
+void syncFolderOf(const QString& path) {
+    // The rename that put a file in place is an entry of its folder.
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int dirFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd); // some file systems cannot sync a folder; the file itself is on disk
+        ::close(dirFd);
+    }
+}
+
 // A temporary file beside the target (so the rename stays on one file system), written and
-// renamed over the target without waiting for the disk.
-bool writeDeferred(const QString& path, const QByteArray& data, QString* error) {
+// renamed over the target, so readers see either the old or the new content, never a mix.
+// Synced waits for the disk before the rename and for the folder after it.
+bool replaceFile(const QString& path, const QByteArray& data, Durability durability,
+                 QString* error) {
     const QByteArray target = QFile::encodeName(path);
     struct stat existing {};
     const bool replacing = ::stat(target.constData(), &existing) == 0;
@@ -75,6 +86,8 @@ bool writeDeferred(const QString& path, const QByteArray& data, QString* error) 
     // The new version keeps the access rights of the one it replaces.
     if (ok && replacing)
         ok = ::fchmod(fd, existing.st_mode & 07777) == 0;
+    if (ok && durability == Durability::Synced)
+        ok = ::fsync(fd) == 0;
     int err = ok ? 0 : errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
@@ -88,6 +101,8 @@ bool writeDeferred(const QString& path, const QByteArray& data, QString* error) 
         ::unlink(temp.constData());
         return fail(path, reasonFor(err), error);
     }
+    if (durability == Durability::Synced)
+        syncFolderOf(path);
     return true;
 }
 
@@ -104,24 +119,9 @@ QByteArray readFileBytes(const QString& path) {
 
 bool writeFileBytes(const QString& path, const QByteArray& data, QString* error,
                     Durability durability) {
-    auto fail = [&](const QString& reason) { return files::fail(path, reason, error); };
     if (path.isEmpty())
-        return fail(QStringLiteral("no file name"));
-    if (durability == Durability::Deferred)
-        return writeDeferred(path, data, error);
-    // QSaveFile writes a temporary file beside the target, syncs it and renames it over the
-    // target on commit, so readers see either the old or the new content, never a mix.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    if (file.write(data) != data.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return fail(reason);
-    }
-    if (!file.commit())
-        return fail(file.errorString());
-    return true;
+        return fail(path, QStringLiteral("no file name"), error);
+    return replaceFile(path, data, durability, error);
 }
 
 bool syncFile(const QString& path, QString* error) {
@@ -133,13 +133,7 @@ bool syncFile(const QString& path, QString* error) {
     ::close(fd);
     if (!synced)
         return fail(path, reasonFor(err), error);
-    // The rename that put the file in place is an entry of its folder.
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    const int dirFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd); // some file systems cannot sync a folder; the file itself is on disk
-        ::close(dirFd);
-    }
+    syncFolderOf(path);
     return true;
 }
 
