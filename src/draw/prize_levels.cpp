@@ -8,12 +8,7 @@ PrizeLevels::PrizeLevels(const PrizeSettings& settings, DrawState& state)
     : m_settings(settings), m_state(state) {}
 
 int PrizeLevels::firstMatch(const QByteArray& text) const {
-    if (text.isEmpty())
-        return 0;
-    for (int level = 1; level <= PrizeSettings::kLevels; ++level)
-        if (m_settings.name(level) == text)
-            return level;
-    return 0;
+    return m_settings.firstLevelNamed(text);
 }
 
 bool PrizeLevels::isCompleted(const QByteArray& text) const {

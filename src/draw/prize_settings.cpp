@@ -3,10 +3,12 @@
 #include "platform/text_codec.h"
 
 namespace {
-const char* const kDesignedNames[PrizeSettings::kLevels] = {
-    "特等奖", "一等奖", "二等奖", "三等奖", "四等奖", "五等奖", "六等奖", "七等奖"};
+const char* const kDesignedNames[PrizeSettings::kLevels] = {"特等奖", "一等奖", "二等奖", "三等奖",
+                                                            "四等奖", "五等奖", "六等奖", "七等奖"};
 
-bool validLevel(int level) { return level >= 1 && level <= PrizeSettings::kLevels; }
+bool validLevel(int level) {
+    return level >= 1 && level <= PrizeSettings::kLevels;
+}
 } // namespace
 
 PrizeSettings::PrizeSettings(QObject* parent) : QObject(parent) {
@@ -51,6 +53,23 @@ void PrizeSettings::setLevelField(int level, LevelField field, const QByteArray&
     emit changed();
 }
 
+int PrizeSettings::firstLevelNamed(const QByteArray& text) const {
+    if (text.isEmpty())
+        return 0;
+    for (int level = 1; level <= kLevels; ++level)
+        if (m_levels[level - 1].name == text)
+            return level;
+    return 0;
+}
+
+QList<QByteArray> PrizeSettings::offeredNames() const {
+    QList<QByteArray> names;
+    for (const Level& level : m_levels)
+        if (!level.name.isEmpty())
+            names.append(level.name);
+    return names;
+}
+
 QByteArray PrizeSettings::designated(int level, int slot) const {
     if (!validLevel(level) || slot < 0 || slot > 2)
         return {};
@@ -66,7 +85,9 @@ void PrizeSettings::setDesignated(int level, int slot, const QByteArray& entry) 
     emit changed();
 }
 
-QByteArray PrizeSettings::option(Option option) const { return m_options[int(option)]; }
+QByteArray PrizeSettings::option(Option option) const {
+    return m_options[int(option)];
+}
 
 void PrizeSettings::setOption(Option option, const QByteArray& value) {
     if (m_options[int(option)] == value)
@@ -75,7 +96,9 @@ void PrizeSettings::setOption(Option option, const QByteArray& value) {
     emit changed();
 }
 
-bool PrizeSettings::flag(Flag flag) const { return m_flags[int(flag)]; }
+bool PrizeSettings::flag(Flag flag) const {
+    return m_flags[int(flag)];
+}
 
 void PrizeSettings::setFlag(Flag flag, bool value) {
     if (m_flags[int(flag)] == value)

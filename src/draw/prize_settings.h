@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
-
 #include <array>
 
 // The live prize settings: the eight levels and the draw options, as the operator typed them
@@ -10,7 +10,7 @@
 // whenever it needs a value, so an edit takes effect in the draw before it is saved.
 class PrizeSettings : public QObject {
     Q_OBJECT
-public:
+  public:
     static constexpr int kLevels = 8;
 
     enum class LevelField { Name, Quota, PerDraw };
@@ -34,6 +34,12 @@ public:
     QByteArray quota(int level) const { return levelField(level, LevelField::Quota); }
     QByteArray perDraw(int level) const { return levelField(level, LevelField::PerDraw); }
 
+    // The level (1..8) whose name equals text, the first in level order; 0 for none. An empty
+    // text names no level.
+    int firstLevelNamed(const QByteArray& text) const;
+    // The names of the levels that exist for the draw (non-empty names), in level order.
+    QList<QByteArray> offeredNames() const;
+
     // Designated winners: slot 0 is the level's last winner, 1 the second to last, 2 the third
     // to last. Empty means none.
     QByteArray designated(int level, int slot) const;
@@ -45,11 +51,11 @@ public:
     bool flag(Flag flag) const;
     void setFlag(Flag flag, bool value);
 
-signals:
+  signals:
     // Emitted after any value changed, so views can follow the model.
     void changed();
 
-private:
+  private:
     struct Level {
         QByteArray name;
         QByteArray quota;

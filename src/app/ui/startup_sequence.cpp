@@ -5,7 +5,6 @@
 #include "app/ui/draw_program.h"
 #include "app/ui/draw_window.h"
 #include "app/ui/layout_editor.h"
-#include "app/ui/level_selector.h"
 #include "app/ui/prize_panel_connector.h"
 #include "app/ui/stage_look.h"
 #include "app/ui/window_configuration.h"
@@ -13,7 +12,6 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/shell.h"
-#include "platform/text_codec.h"
 #include "platform/ui/image_button.h"
 #include "presentation/ui/loading_window.h"
 #include "presentation/ui/prize_picture_box.h"
@@ -120,19 +118,12 @@ void StartupSequence::loadPool(Source source, LoadingWindow& loading) {
 void StartupSequence::fillLevelSelector() {
     DrawWindow& window = m_program.window();
     const PrizeSettings& settings = m_program.prizeSettings();
-    LevelSelector* selector = window.levelSelector();
-    selector->clearLevels();
-    for (int level = 1; level <= PrizeSettings::kLevels; ++level) {
-        if (!settings.name(level).isEmpty())
-            selector->addLevel(codec::toUnicode(settings.name(level)));
-    }
-    const QByteArray text = codec::fromUnicode(selector->currentText());
-    if (text.isEmpty())
-        return;
-    DrawEngine& engine = m_program.engine();
-    if (const int level = engine.levels().firstMatch(text)) {
+    PrizePanelConnector& panel = m_program.prizePanel();
+    panel.rebuildLevelSelector(settings.offeredNames());
+    const QByteArray text = panel.levelSelectorText();
+    if (const int level = settings.firstLevelNamed(text)) {
         window.prizePicture()->setPictureBytes(
-            files::readFileBytes(m_program.prizePanel().panel().picturePath(level)));
-        engine.refreshCurrentQuota(text);
+            files::readFileBytes(panel.panel().picturePath(level)));
+        m_program.engine().refreshCurrentQuota(text);
     }
 }

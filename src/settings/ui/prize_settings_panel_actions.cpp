@@ -60,20 +60,11 @@ QString PrizeSettingsPanel::writeSettings() {
 
 void PrizeSettingsPanel::applyToDrawWindow(const QString& saveError) {
     // A level with an empty name does not exist for the draw, so it is not offered.
-    QList<QByteArray> offered;
-    for (int level = 1; level <= PrizeSettings::kLevels; ++level) {
-        if (!m_model.name(level).isEmpty())
-            offered.append(m_model.name(level));
-    }
-    m_host.rebuildLevelSelector(offered);
+    m_host.rebuildLevelSelector(m_model.offeredNames());
 
     // Re-apply the selected level with what was just saved; of equal names the first counts.
     const QByteArray selected = m_host.levelSelectorText();
-    int match = 0;
-    for (int level = 1; level <= PrizeSettings::kLevels && !match; ++level) {
-        if (!selected.isEmpty() && m_model.name(level) == selected)
-            match = level;
-    }
+    const int match = m_model.firstLevelNamed(selected);
     if (match) {
         m_host.setPictureBytes(files::readFileBytes(picturePath(match)));
         m_host.setCurrentQuota(toInt(m_model.quota(match)));
