@@ -20,10 +20,6 @@ bool isTrue(const QByteArray& stored) {
     return stored == conv::boolToText(true);
 }
 
-int toInt(const QByteArray& text) {
-    return conv::truncToInt(conv::textToNumber(text));
-}
-
 } // namespace
 
 void applyDisplayOptions(const ConfigFile& config, PrizeSettings& settings) {
@@ -64,7 +60,7 @@ bool applyDrawOptions(const ConfigFile& config, PrizeSettings& settings, DrawSta
     if (speed.isEmpty()) {
         state.setScrollDelay(kDefaultScrollDelayMs);
     } else {
-        state.setScrollDelay(toInt(speed));
+        state.setScrollDelay(conv::textToInt(speed));
         settings.setOption(Option::ScrollSpeed, speed);
     }
 
@@ -91,8 +87,8 @@ QSize applyPictureSize(const ConfigFile& config, PrizeSettings& settings) {
         settings.setOption(Option::PictureWidth, width);
         settings.setOption(Option::PictureHeight, config.read(keys::kPictureHeight));
     }
-    return QSize(toInt(settings.option(Option::PictureWidth)),
-                 toInt(settings.option(Option::PictureHeight)));
+    return QSize(conv::textToInt(settings.option(Option::PictureWidth)),
+                 conv::textToInt(settings.option(Option::PictureHeight)));
 }
 
 std::optional<StoredFont> storedFont(const ConfigFile& config, const keys::FontKeys& fontKeys) {
@@ -101,8 +97,8 @@ std::optional<StoredFont> storedFont(const ConfigFile& config, const keys::FontK
         return std::nullopt;
     StoredFont font;
     font.face = config.read(fontKeys.face);
-    font.pointSize = toInt(config.read(fontKeys.size));
-    font.colour = quint32(toInt(colour));
+    font.pointSize = conv::textToInt(config.read(fontKeys.size));
+    font.colour = quint32(conv::textToInt(colour));
     return font;
 }
 

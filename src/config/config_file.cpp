@@ -60,7 +60,7 @@ bool ConfigFile::write(const QByteArray& section, const QByteArray& key, const Q
 }
 
 int ConfigFile::readInt(const ConfigKey& key) const {
-    return conv::truncToInt(conv::textToNumber(read(key)));
+    return conv::textToInt(read(key));
 }
 
 bool ConfigFile::readBool(const ConfigKey& key) const {

@@ -26,7 +26,7 @@ double PrizeLevels::quota(int level) const {
 }
 
 int PrizeLevels::perDrawCount(int level) const {
-    return conv::truncToInt(conv::textToNumber(m_settings.perDraw(level)));
+    return conv::textToInt(m_settings.perDraw(level));
 }
 
 DesignatedWinners PrizeLevels::designated(int level) const {

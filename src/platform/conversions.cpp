@@ -101,6 +101,10 @@ double textToNumber(const QByteArray& text) {
                                              : -std::numeric_limits<double>::max());
 }
 
+int textToInt(const QByteArray& text) {
+    return truncToInt(textToNumber(text));
+}
+
 QByteArray numberToText(int value) {
     return QByteArray::number(value);
 }

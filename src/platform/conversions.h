@@ -8,6 +8,8 @@ namespace conv {
 // Full-width digits, signs, points and letters map to ASCII first; then the longest leading
 // decimal number is parsed (blanks skipped, sign, digits, fraction, exponent). No number: 0.
 double textToNumber(const QByteArray& text);
+// textToNumber truncated toward zero: how integers are read from settings and edit boxes.
+int textToInt(const QByteArray& text);
 
 QByteArray numberToText(int value);    // "%d"
 QByteArray numberToText(double value); // "%.13g"

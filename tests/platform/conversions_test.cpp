@@ -65,6 +65,9 @@ TEST(IntegerConversion, TruncatesOrFloorsAndStaysInRange) {
     EXPECT_EQ(conv::truncToInt(1e20), 2147483647);
     EXPECT_EQ(conv::truncToInt(-1e20), -2147483647 - 1);
     EXPECT_EQ(conv::truncToInt(std::nan("")), 0);
+    EXPECT_EQ(conv::textToInt("12.9ms"), 12);
+    EXPECT_EQ(conv::textToInt("-2.9"), -2);
+    EXPECT_EQ(conv::textToInt("abc"), 0);
     EXPECT_TRUE(conv::nearlyEqual(5.0, 5.00000005));
     EXPECT_FALSE(conv::nearlyEqual(5.0, 5.0000002));
 }

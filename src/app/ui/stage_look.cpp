@@ -64,8 +64,7 @@ void applyBackgroundColour(DrawWindow& window) {
     const QByteArray stored = window.config().read(keys::kWindowBackground);
     if (stored.isEmpty())
         return;
-    window.setBackgroundColour(
-        colourFromColorref(quint32(conv::truncToInt(conv::textToNumber(stored)))));
+    window.setBackgroundColour(colourFromColorref(quint32(conv::textToInt(stored))));
 }
 
 void loadBackground(DrawWindow& window) {

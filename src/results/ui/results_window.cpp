@@ -37,10 +37,6 @@ const QColor kCreatedBackground(128, 0, 0); // deep red
 const QColor kCreatedTitle(255, 215, 0);    // gold
 const QColor kCreatedText(Qt::white);
 
-int storedNumber(const QByteArray& text) {
-    return conv::truncToInt(conv::textToNumber(text));
-}
-
 void setRoleColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
     QPalette palette = widget->palette();
     palette.setColor(role, colour);
@@ -193,14 +189,14 @@ void ResultsWindow::applyStoredAppearance() {
         }
         const QByteArray size = m_config.read(keys.size);
         // A size that is not a number reads as 0, which a font cannot take: it keeps its size.
-        if (!size.isEmpty() && storedNumber(size) > 0) {
+        if (!size.isEmpty() && conv::textToInt(size) > 0) {
             QFont font = target->font();
-            font.setPointSize(storedNumber(size));
+            font.setPointSize(conv::textToInt(size));
             target->setFont(font);
         }
         const QByteArray colour = m_config.read(keys.colour);
         if (!colour.isEmpty())
-            setRoleColour(target, role, colourFromColorref(quint32(storedNumber(colour))));
+            setRoleColour(target, role, colourFromColorref(quint32(conv::textToInt(colour))));
     };
 
     applyFont(m_text, QPalette::Text, keys::kResultsFont);
@@ -210,7 +206,7 @@ void ResultsWindow::applyStoredAppearance() {
     applyFont(m_title, QPalette::WindowText, keys::kResultsTitleFont);
     const QByteArray background = m_config.read(keys::kResultsBackground);
     if (!background.isEmpty())
-        setBackground(colourFromColorref(quint32(storedNumber(background))));
+        setBackground(colourFromColorref(quint32(conv::textToInt(background))));
 }
 
 void ResultsWindow::setAlignment(Qt::Alignment alignment) {

@@ -14,10 +14,6 @@ namespace {
 using Option = PrizeSettings::Option;
 using Flag = PrizeSettings::Flag;
 
-int toInt(const QByteArray& typed) {
-    return conv::truncToInt(conv::textToNumber(typed));
-}
-
 // Writes one key and remembers the first failure, so one message can name it.
 class KeyWriter {
   public:
@@ -67,15 +63,15 @@ void PrizeSettingsPanel::applyToDrawWindow(const QString& saveError) {
     const int match = m_model.firstLevelNamed(selected);
     if (match) {
         m_host.setPictureBytes(files::readFileBytes(picturePath(match)));
-        m_host.setCurrentQuota(toInt(m_model.quota(match)));
+        m_host.setCurrentQuota(conv::textToInt(m_model.quota(match)));
     } else {
         m_host.setPictureBytes({});
     }
 
-    m_host.setPictureBoxSize(toInt(m_model.option(Option::PictureWidth)),
-                             toInt(m_model.option(Option::PictureHeight)));
+    m_host.setPictureBoxSize(conv::textToInt(m_model.option(Option::PictureWidth)),
+                             conv::textToInt(m_model.option(Option::PictureHeight)));
     m_host.hidePanel();
-    m_host.setScrollDelay(toInt(m_model.option(Option::ScrollSpeed)));
+    m_host.setScrollDelay(conv::textToInt(m_model.option(Option::ScrollSpeed)));
     m_host.hidePictureBox();
     m_saveButton->setEnabled(false);
 
