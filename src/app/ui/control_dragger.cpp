@@ -218,7 +218,6 @@ void ControlDragger::finish() {
     default:
         break;
     }
-    emit dragFinished(m_element);
 }
 
 void ControlDragger::focusStartButton() {

@@ -28,10 +28,6 @@ class ControlDragger : public QObject {
 
     bool isDragging() const { return m_dragging; }
 
-  signals:
-    // A drag ended and its positions are written.
-    void dragFinished(layout::Element element);
-
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

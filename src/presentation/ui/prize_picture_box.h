@@ -21,7 +21,6 @@ class PrizePictureBox : public QWidget {
     QByteArray pictureBytes() const { return m_bytes; }
     // Whether the bytes decode as a picture (JPEG, PNG, GIF, BMP, ...).
     bool hasPicture() const { return !m_image.isNull() || m_movie != nullptr; }
-    bool isAnimated() const { return m_movie != nullptr; }
     // Where the picture is drawn inside the box.
     QRect pictureRect() const;
 
