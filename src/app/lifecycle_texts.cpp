@@ -62,4 +62,17 @@ QString recoveryDamaged(const QString& reason) {
         .arg(reason);
 }
 
+QString poolOriginLine(PoolOrigin origin, bool listWasUtf8) {
+    switch (origin) {
+    case PoolOrigin::Progress:
+        return QStringLiteral("名单来自上次保存的进度（进度.txt，GBK）");
+    case PoolOrigin::Recovery:
+        return QStringLiteral("名单来自恢复记录");
+    case PoolOrigin::ParticipantList:
+        break;
+    }
+    return listWasUtf8 ? QStringLiteral("名单编码：UTF-8（已转换）")
+                       : QStringLiteral("名单编码：GBK");
+}
+
 } // namespace lifecycle_texts

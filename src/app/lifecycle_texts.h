@@ -20,6 +20,12 @@ QString progressSaved(); // "抽奖进度已保存，软件退出再运行，可
 QString progressSaveFailed(const QString& reason);
 QString progressSaveFailedCaption();
 
+// Where this run's pool came from, for the operator: the encoding the participant list was
+// read in ("名单编码：GBK", "名单编码：UTF-8（已转换）"), or the saved progress / the recovery
+// record.
+enum class PoolOrigin { ParticipantList, Progress, Recovery };
+QString poolOriginLine(PoolOrigin origin, bool listWasUtf8);
+
 // The last run ended without its exit sequence; its last draw was at drawTime.
 QString recoveryQuestion(const QDateTime& drawTime);
 // A recovery record was found but cannot be read back.

@@ -22,9 +22,10 @@ DrawEngine::DrawEngine(PrizeSettings& settings, const EventFolder& folder, Clock
 
 DrawEngine::~DrawEngine() = default;
 
-void DrawEngine::beginPoolLoad(const QString& path) {
+void DrawEngine::beginPoolLoad(const QString& path, PoolLoader::Origin origin) {
     m_loader = std::make_unique<PoolLoader>(m_pool, files::readFileBytes(path),
-                                            PoolFilter::fromSettings(m_settings));
+                                            PoolFilter::fromSettings(m_settings), origin);
+    m_listEncoding = m_loader->encoding();
 }
 
 bool DrawEngine::continuePoolLoad(qint64 maxLines) {

@@ -65,11 +65,15 @@ class DrawEngine {
     // Pool loading, a chunk at a time: begin with the list file (the participant list, or the
     // progress file on resume), then continue until it answers true. The filter (designated
     // winners, repeats) is taken from the settings at the beginning. When the load is complete
-    // the next winner number becomes 1.
-    void beginPoolLoad(const QString& path);
+    // the next winner number becomes 1. The progress file is the program's own and is read in
+    // its code page; a participant list may be UTF-8 (see listEncoding()).
+    void beginPoolLoad(const QString& path,
+                       PoolLoader::Origin origin = PoolLoader::Origin::ParticipantList);
     bool continuePoolLoad(qint64 maxLines);
     int poolLoadPercent() const;
     void loadPool(const QString& path); // all at once
+    // The encoding the last participant list was read in (the code page for any other source).
+    listenc::Encoding listEncoding() const { return m_listEncoding; }
 
     // The selector's text changed.
     LevelSelection selectLevel(const QByteArray& comboText);
@@ -113,6 +117,7 @@ class DrawEngine {
     ResultsLog m_results;
     WinnerSelection m_selection;
     std::unique_ptr<PoolLoader> m_loader;
+    listenc::Encoding m_listEncoding = listenc::Encoding::CodePage;
     DesignatedWinners m_drawDesignated;
     QList<qsizetype> m_unwrittenVersions; // results buffer length after each picked winner
 };

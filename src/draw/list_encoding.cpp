@@ -46,12 +46,42 @@ int sequenceLength(const unsigned char* p, const unsigned char* end) {
     return 0;
 }
 
-// Validates and tells whether any multi-byte sequence was seen. Stops at the first invalid
-// byte, so a GBK list is rejected within its first Chinese characters.
-bool scanUtf8(const char* data, qsizetype size, bool* sawMultiByte) {
+// Whether a decoded character is one a Chinese list is written with: ideographs (with the
+// extensions and compatibility forms), CJK, full-width and general punctuation, and the few
+// signs names and numbers use (the middle dot of transcribed names, circled numbers, Roman
+// numerals).
+bool isChineseTextCharacter(char32_t c) {
+    return c == 0xB7 || c == 0xD7 || (c >= 0x2000 && c <= 0x206F) || (c >= 0x2150 && c <= 0x218F) ||
+           (c >= 0x2460 && c <= 0x24FF) || (c >= 0x3000 && c <= 0x303F) ||
+           (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
+           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
+           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3134F);
+}
+
+char32_t decodeSequence(const unsigned char* p, int length) {
+    switch (length) {
+    case 2:
+        return char32_t(p[0] & 0x1F) << 6 | (p[1] & 0x3F);
+    case 3:
+        return char32_t(p[0] & 0x0F) << 12 | char32_t(p[1] & 0x3F) << 6 | (p[2] & 0x3F);
+    default:
+        return char32_t(p[0] & 0x07) << 18 | char32_t(p[1] & 0x3F) << 12 |
+               char32_t(p[2] & 0x3F) << 6 | (p[3] & 0x3F);
+    }
+}
+
+struct Utf8Survey {
+    bool valid = true;
+    qsizetype nonAscii = 0; // decoded characters beyond ASCII
+    qsizetype chinese = 0;  // of those, the ones Chinese text is written with
+};
+
+// Validates and counts the non-ASCII characters. Stops at the first invalid byte, so a GBK
+// list is usually rejected within its first Chinese characters.
+Utf8Survey surveyUtf8(const char* data, qsizetype size) {
     const auto* p = reinterpret_cast<const unsigned char*>(data);
     const auto* end = p + size;
-    bool multi = false;
+    Utf8Survey survey;
     while (p < end) {
         // Skip ASCII eight bytes at a time.
         while (end - p >= 8) {
@@ -68,26 +98,29 @@ bool scanUtf8(const char* data, qsizetype size, bool* sawMultiByte) {
             continue;
         }
         const int length = sequenceLength(p, end);
-        if (length == 0)
-            return false;
-        multi = true;
+        if (length == 0) {
+            survey.valid = false;
+            return survey;
+        }
+        ++survey.nonAscii;
+        survey.chinese += isChineseTextCharacter(decodeSequence(p, length));
         p += length;
     }
-    if (sawMultiByte)
-        *sawMultiByte = multi;
-    return true;
+    return survey;
 }
 } // namespace
 
 bool isValidUtf8(const char* data, qsizetype size) {
-    return scanUtf8(data, size, nullptr);
+    return surveyUtf8(data, size).valid;
 }
 
 Encoding detect(const QByteArray& bytes) {
     if (hasBom(bytes))
         return Encoding::Utf8;
-    bool multi = false;
-    if (scanUtf8(bytes.constData(), bytes.size(), &multi) && multi)
+    const Utf8Survey survey = surveyUtf8(bytes.constData(), bytes.size());
+    // A few accented Latin letters in a Chinese list are fine; a list that reads mostly as
+    // other scripts is GBK.
+    if (survey.valid && survey.nonAscii > 0 && survey.chinese * 2 > survey.nonAscii)
         return Encoding::Utf8;
     return Encoding::CodePage;
 }
@@ -104,6 +137,10 @@ QByteArray toCodePage(QByteArray bytes, Encoding* detected) {
     const QString text = decoder.decode(bytes);
     bytes.clear(); // free the UTF-8 copy before the code-page one is built
     return codec::fromUnicode(text);
+}
+
+QString displayName(Encoding encoding) {
+    return encoding == Encoding::Utf8 ? QStringLiteral("UTF-8") : QStringLiteral("GBK");
 }
 
 } // namespace listenc

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 // Participant lists come in the code page (GBK) or, when saved by a modern editor, in UTF-8.
-// A list counts as UTF-8 when it starts with the UTF-8 byte-order mark, or when the whole file
-// is valid UTF-8 and holds at least one multi-byte sequence: real GBK text almost never forms
-// valid UTF-8 over a whole file, and a pure-ASCII file reads the same either way.
+// GBK text of everyday names is often valid UTF-8 by chance (郑伟 is D6 A3 CE B0, two two-byte
+// sequences that read as Armenian and Greek letters), so validity alone proves nothing. A list
+// counts as UTF-8 when it starts with the UTF-8 byte-order mark, or when the whole file is valid
+// UTF-8 and most of its non-ASCII characters are Chinese: CJK ideographs, CJK and full-width
+// punctuation. GBK bytes read as UTF-8 give Latin, Greek, Cyrillic and other letters instead.
 namespace listenc {
 
 enum class Encoding { CodePage, Utf8 };
@@ -16,5 +19,8 @@ Encoding detect(const QByteArray& bytes);
 // The list as code-page bytes: UTF-8 (without its byte-order mark) converted, anything else
 // returned unchanged, byte for byte.
 QByteArray toCodePage(QByteArray bytes, Encoding* detected = nullptr);
+
+// How the operator is told which encoding was assumed: "GBK" or "UTF-8".
+QString displayName(Encoding encoding);
 
 } // namespace listenc

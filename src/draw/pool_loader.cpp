@@ -99,9 +99,13 @@ inline const char* findLineFeed(const char* p, const char* end) {
 }
 } // namespace
 
-PoolLoader::PoolLoader(ParticipantPool& pool, QByteArray fileBytes, PoolFilter filter)
+PoolLoader::PoolLoader(ParticipantPool& pool, QByteArray fileBytes, PoolFilter filter,
+                       Origin origin)
     : m_pool(pool), m_filter(std::move(filter)) {
-    m_bytes = listenc::toCodePage(std::move(fileBytes), &m_encoding);
+    if (origin == Origin::OwnFile)
+        m_bytes = std::move(fileBytes);
+    else
+        m_bytes = listenc::toCodePage(std::move(fileBytes), &m_encoding);
     const ByteSurvey bytes = survey(m_bytes);
     if (bytes.stopBytes)
         turnStopBytesIntoLineBreaks(m_bytes);

@@ -24,11 +24,16 @@ struct PoolFilter {
 // before it (or at the very end of the file) is dropped, the last line needs no terminator,
 // blanks are kept, equal lines are separate entries. A NUL or Ctrl-Z byte also ends its line:
 // the byte is dropped and the text after it starts a new line, so the load always reaches
-// the end of the file. A UTF-8 list is converted to the code page first.
+// the end of the file. A participant list found to be UTF-8 is converted to the code page
+// first; a file the program wrote itself (the saved progress) is always in the code page and
+// is taken as it is, never guessed.
 class PoolLoader {
   public:
+    enum class Origin { ParticipantList, OwnFile };
+
     // Empties the pool and makes it take over the (converted) bytes.
-    PoolLoader(ParticipantPool& pool, QByteArray fileBytes, PoolFilter filter);
+    PoolLoader(ParticipantPool& pool, QByteArray fileBytes, PoolFilter filter,
+               Origin origin = Origin::ParticipantList);
 
     // Reads up to maxLines further lines. Returns true when the whole file has been read.
     bool loadLines(qint64 maxLines);

@@ -123,22 +123,88 @@ TEST(PoolLoaderTest, CharactersOutsideGbkSurviveTheConversion) {
     EXPECT_EQ(codec::toUnicode(loaded[0]), QString::fromUtf8(utf8.chopped(1)));
 }
 
-TEST(ListEncodingTest, Detection) {
+TEST(ListEncodingTest, BrokenUtf8IsNeverUtf8) {
     using listenc::Encoding;
-    EXPECT_EQ(listenc::detect(cp("张三\r\n李四\r\n王五")), Encoding::CodePage);
-    EXPECT_EQ(listenc::detect("plain ascii\n"), Encoding::CodePage);
-    EXPECT_EQ(listenc::detect("\xE5\xBC\xA0\xE4\xB8\x89\n"), Encoding::Utf8);
-    EXPECT_EQ(listenc::detect("\xEF\xBB\xBF"), Encoding::Utf8);
-    // Broken UTF-8 (truncated sequence, overlong form, surrogate) is not UTF-8.
-    EXPECT_EQ(listenc::detect("\xE5\xBC"), Encoding::CodePage);
-    EXPECT_EQ(listenc::detect("\xC0\xAF"), Encoding::CodePage);
-    EXPECT_EQ(listenc::detect("\xED\xA0\x80"), Encoding::CodePage);
-    EXPECT_EQ(listenc::detect("\xF4\x90\x80\x80"), Encoding::CodePage);
-    // GBK for 中国人 is not valid UTF-8.
-    EXPECT_EQ(listenc::detect("\xD6\xD0\xB9\xFA\xC8\xCB"), Encoding::CodePage);
-    // A long ASCII run before the first multi-byte sequence (the eight-byte fast path).
-    EXPECT_EQ(listenc::detect(QByteArray(1000, 'a') + "\xC3\xA9"), Encoding::Utf8);
-    EXPECT_EQ(listenc::detect(QByteArray(1000, 'a') + "\xC3"), Encoding::CodePage);
+    // Truncated sequence, overlong form, surrogate, beyond U+10FFFF, GBK for 中国人.
+    for (const char* bytes :
+         {"\xE5\xBC", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xD6\xD0\xB9\xFA\xC8\xCB"})
+        EXPECT_EQ(listenc::detect(bytes), Encoding::CodePage) << QByteArray(bytes).toHex().data();
+    EXPECT_EQ(listenc::detect(QByteArray(1000, 'a') + "\xE5\xBC"), Encoding::CodePage);
+}
+
+// Real-looking lists both ways. GBK names such as 郑伟 (D6 A3 CE B0) are valid UTF-8 by chance
+// and read as letters of other scripts; real UTF-8 lists read as Chinese.
+struct EncodingCase {
+    const char* name;
+    QByteArray bytes;
+    listenc::Encoding expected;
+};
+
+QByteArray repeated(const QByteArray& lines, int times) {
+    QByteArray out;
+    for (int i = 0; i < times; ++i)
+        out += lines;
+    return out;
+}
+
+class ListEncodingRule : public ::testing::TestWithParam<EncodingCase> {};
+
+TEST_P(ListEncodingRule, DetectsTheEncodingTheListWasWrittenIn) {
+    const EncodingCase& c = GetParam();
+    EXPECT_EQ(listenc::detect(c.bytes), c.expected);
+    // Whatever was detected, the loaded entries read back as the names that were written.
+    if (c.expected == listenc::Encoding::CodePage) {
+        EXPECT_EQ(listenc::toCodePage(c.bytes), c.bytes);
+    }
+}
+
+using listenc::Encoding;
+const QByteArray kGbkNames = cp("郑伟\r\n谢平\r\n叶强\r\n袁平\r\n");
+const QByteArray kUtf8Names = QByteArray("张三\r\n李四\r\n王五\r\n郑伟\r\n");
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, ListEncodingRule,
+    ::testing::Values(
+        EncodingCase{"GbkNamesValidAsUtf8", kGbkNames, Encoding::CodePage},
+        EncodingCase{"OneGbkNameValidAsUtf8", cp("郑伟"), Encoding::CodePage},
+        EncodingCase{"GbkNamesWithPhoneNumbers",
+                     cp("郑伟 13800000001\r\n谢平 13800000002\r\n卢强 13900000003\r\n"),
+                     Encoding::CodePage},
+        EncodingCase{"LongGbkList", repeated(kGbkNames, 500), Encoding::CodePage},
+        EncodingCase{"GbkNamesNotValidAsUtf8", cp("张三\r\n李四\r\n王五"), Encoding::CodePage},
+        EncodingCase{"GbkNamesWithTicketNumbers", cp("A001 郑伟\nA002 叶伟\nA003 魏平\n"),
+                     Encoding::CodePage},
+        EncodingCase{"Ascii", "Bob\r\nAlice 1001\r\n", Encoding::CodePage},
+        EncodingCase{"LatinWithoutMark", QByteArray(1000, 'a') + "\xC3\xA9", Encoding::CodePage},
+        EncodingCase{"Utf8Names", kUtf8Names, Encoding::Utf8},
+        EncodingCase{"OneUtf8Name", "\xE5\xBC\xA0\xE4\xB8\x89\n", Encoding::Utf8},
+        EncodingCase{"LongUtf8List", repeated(kUtf8Names, 500), Encoding::Utf8},
+        EncodingCase{"Utf8WithPunctuationAndNumbers",
+                     QByteArray("销售部·张三（13800000000）\n阿依古丽·买买提\n"), Encoding::Utf8},
+        EncodingCase{"Utf8MostlyChineseWithOneAccent", QByteArray("张三\n李四\nJosé 王\n"),
+                     Encoding::Utf8},
+        EncodingCase{"Utf8WithMark", "\xEF\xBB\xBF" + kUtf8Names, Encoding::Utf8},
+        EncodingCase{"Utf8LatinWithMark", "\xEF\xBB\xBFJos\xC3\xA9\n", Encoding::Utf8},
+        EncodingCase{"MarkOnly", "\xEF\xBB\xBF", Encoding::Utf8},
+        EncodingCase{"AsciiWithUtf8AfterALongRun", QByteArray(1000, 'a') + "\n张三\n",
+                     Encoding::Utf8}),
+    [](const ::testing::TestParamInfo<EncodingCase>& info) {
+        return std::string(info.param.name);
+    });
+
+TEST(PoolLoaderTest, OwnFilesAreReadInTheCodePageWithoutAGuess) {
+    // The saved progress of a resume near the end holds few entries, here all valid UTF-8 by
+    // chance; bytes that really are UTF-8 stay as written too.
+    const std::vector<std::pair<QByteArray, Entries>> cases{
+        {cp("郑伟\r\n谢平\r\n叶强\r\n"), {cp("郑伟"), cp("谢平"), cp("叶强")}},
+        {QByteArray("张三\r\n"), {QByteArray("张三")}},
+    };
+    for (const auto& [file, expected] : cases) {
+        ParticipantPool pool;
+        PoolLoader loader(pool, file, {}, PoolLoader::Origin::OwnFile);
+        loader.loadAll();
+        EXPECT_EQ(entries(pool), expected) << file.toHex().data();
+    }
 }
 
 TEST(PoolLoaderTest, ChunkedLoadGivesTheSameEntriesAsOneGo) {

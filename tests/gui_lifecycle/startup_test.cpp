@@ -1,5 +1,6 @@
 #include "app/titles.h"
 #include "app/ui/level_selector.h"
+#include "app/ui/popup_menu.h"
 #include "config/config_keys.h"
 #include "lifecycle_fixture.h"
 #include "platform/dialogs.h"
@@ -15,6 +16,7 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSet>
 #include <QTimer>
 
 namespace {
@@ -218,6 +220,43 @@ TEST_F(LifecycleTest, ResumingTakesCountsPoolAndResultsFromTheSavedProgress) {
     EXPECT_EQ(drawnCounts(), (std::array<int, 8>{1, 1, 0, 0, 0, 0, 0, -2}));
     EXPECT_EQ(engine().results().buffer(), results);
     EXPECT_EQ(engine().state().nextWinnerNumber(), 1);
+}
+
+TEST_F(LifecycleTest, AResumedPoolOfNamesThatLookLikeUtf8ComesBackByteForByte) {
+    // GBK 郑伟, 谢平, 叶强 are valid UTF-8 by chance; the progress file is the program's own.
+    writeList({"郑伟", "谢平", "叶强", "张三"});
+    const QByteArray saved = codec::cp("郑伟\r\n谢平\r\n叶强\r\n");
+    f.folder.writeFile("\\进度.txt", saved);
+    f.fakes.dialogs.messageAnswers = {msgbox::kResultYes};
+    ASSERT_TRUE(start());
+    EXPECT_EQ(engine().pool().progressBytes(), saved);
+    EXPECT_EQ(popup_menu::poolOriginEntry(window().popupMenu())->text(),
+              "名单来自上次保存的进度（进度.txt，GBK）");
+}
+
+TEST_F(LifecycleTest, TheOperatorSeesWhichEncodingTheListWasReadIn) {
+    const std::vector<std::pair<QByteArray, QString>> cases{
+        {codec::cp("郑伟\r\n谢平\r\n"), "名单编码：GBK"},
+        {QByteArray("郑伟\r\n谢平\r\n"), "名单编码：UTF-8（已转换）"},
+    };
+    for (const auto& [list, line] : cases) {
+        SCOPED_TRACE(line.toStdString());
+        f.folder.writeFile("\\抽奖号码库.txt", list);
+        QSet<QString> details;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&details] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* loading = qobject_cast<LoadingWindow*>(widget);
+                    loading && loading->isVisible() && !loading->detail().isEmpty())
+                    details << loading->detail();
+        });
+        watch.start(0);
+        ASSERT_TRUE(start());
+        EXPECT_EQ(details, QSet<QString>{line}) << "in the please-wait window";
+        EXPECT_EQ(popup_menu::poolOriginEntry(window().popupMenu())->text(), line);
+        EXPECT_EQ(pool(), QStringList({"郑伟", "谢平"}));
+        f.destroy();
+    }
 }
 
 TEST_F(LifecycleTest, OnlyWindowGivesTheWindowedMode) {

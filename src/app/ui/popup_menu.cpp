@@ -50,7 +50,15 @@ QMenu* build(QWidget* parent) {
     menu->addAction(tr8("当前某中奖人放弃"));
     menu->addAction(tr8("软件初始化"));
     menu->addAction(tr8("退出"));
+    menu->addSeparator();
+    QAction* origin = menu->addAction(tr8("名单编码：GBK"));
+    origin->setObjectName(QStringLiteral("poolOriginEntry"));
+    origin->setEnabled(false);
     return menu;
+}
+
+QAction* poolOriginEntry(const QMenu* menu) {
+    return menu->findChild<QAction*>(QStringLiteral("poolOriginEntry"));
 }
 
 QAction* findEntry(const QMenu* menu, const QString& text) {

@@ -5,6 +5,7 @@
 #include "app/ui/draw_program.h"
 #include "app/ui/draw_window.h"
 #include "app/ui/layout_editor.h"
+#include "app/ui/popup_menu.h"
 #include "app/ui/prize_panel_connector.h"
 #include "app/ui/stage_look.h"
 #include "app/ui/window_configuration.h"
@@ -16,6 +17,9 @@
 #include "presentation/ui/loading_window.h"
 #include "presentation/ui/prize_picture_box.h"
 #include "settings/ui/prize_settings_panel.h"
+
+#include <QAction>
+#include <QCoreApplication>
 
 StartupSequence::StartupSequence(DrawProgram& program, RecoveryRecorder& recovery)
     : m_program(program), m_recovery(recovery) {}
@@ -101,6 +105,7 @@ void StartupSequence::loadPool(Source source, LoadingWindow& loading) {
     DrawEngine& engine = m_program.engine();
     engine.pool().clear();
     if (source == Source::Recovery) {
+        showPoolOrigin(source, loading);
         QString error;
         if (!m_recovery.restore(m_found, PoolFilter::fromSettings(m_program.prizeSettings()),
                                 &error))
@@ -108,11 +113,29 @@ void StartupSequence::loadPool(Source source, LoadingWindow& loading) {
                 QStringLiteral("恢复的抽奖结果未能写入抽奖结果文件：\r\n%1").arg(error));
         return;
     }
-    const QString path = m_program.folder().path(
-        source == Source::Progress ? progress_file::fileName() : DrawEngine::participantListName());
-    engine.beginPoolLoad(path);
+    const bool resumed = source == Source::Progress;
+    const QString path = m_program.folder().path(resumed ? progress_file::fileName()
+                                                         : DrawEngine::participantListName());
+    engine.beginPoolLoad(path, resumed ? PoolLoader::Origin::OwnFile
+                                       : PoolLoader::Origin::ParticipantList);
+    showPoolOrigin(source, loading);
     while (!engine.continuePoolLoad(kLinesPerChunk))
         loading.keepPainted();
+}
+
+// A wrong guess of the list's encoding must never go unnoticed: the please-wait window and the
+// last line of the popup menu say how the pool was read.
+void StartupSequence::showPoolOrigin(Source source, LoadingWindow& loading) {
+    const auto origin = source == Source::Progress   ? lifecycle_texts::PoolOrigin::Progress
+                        : source == Source::Recovery ? lifecycle_texts::PoolOrigin::Recovery
+                                                     : lifecycle_texts::PoolOrigin::ParticipantList;
+    const QString line = lifecycle_texts::poolOriginLine(
+        origin, m_program.engine().listEncoding() == listenc::Encoding::Utf8);
+    loading.setDetail(line);
+    loading.repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (QAction* entry = popup_menu::poolOriginEntry(m_program.window().popupMenu()))
+        entry->setText(line);
 }
 
 void StartupSequence::fillLevelSelector() {

@@ -29,6 +29,7 @@ class StartupSequence {
     Source choosePoolSource();
     bool offerRecovery();
     void loadPool(Source source, LoadingWindow& loading);
+    void showPoolOrigin(Source source, LoadingWindow& loading);
     void fillLevelSelector();
 
     DrawProgram& m_program;

@@ -31,6 +31,15 @@ LoadingWindow::LoadingWindow(const QString& text, QWidget* parent)
     QPalette palette = m_label->palette();
     palette.setColor(QPalette::WindowText, QColor(212, 0, 0));
     m_label->setPalette(palette);
+    m_detail = new QLabel(this);
+    m_detail->setObjectName(QStringLiteral("loadingDetail"));
+    m_detail->setGeometry(0, 50, 500, 26);
+    m_detail->setAlignment(Qt::AlignCenter);
+    font.setPixelSize(15);
+    m_detail->setFont(font);
+    palette.setColor(QPalette::WindowText, QColor(90, 60, 20));
+    m_detail->setPalette(palette);
+    m_detail->hide();
     m_sinceRepaint.start();
 }
 
@@ -41,6 +50,19 @@ void LoadingWindow::setText(const QString& text) {
 
 QString LoadingWindow::text() const {
     return m_label->text();
+}
+
+void LoadingWindow::setDetail(const QString& detail) {
+    m_detail->setText(detail);
+    m_detail->setVisible(!detail.isEmpty());
+    const QPoint centre = geometry().center();
+    setFixedSize(500, detail.isEmpty() ? 60 : 84);
+    if (isVisible())
+        move(centre - rect().center());
+}
+
+QString LoadingWindow::detail() const {
+    return m_detail->text();
 }
 
 void LoadingWindow::showCentred() {

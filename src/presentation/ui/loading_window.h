@@ -20,6 +20,10 @@ class LoadingWindow : public QWidget {
 
     void setText(const QString& text);
     QString text() const;
+    // A smaller second line under the text (the window grows to hold it), such as the encoding
+    // the list is read in; empty removes it.
+    void setDetail(const QString& detail);
+    QString detail() const;
 
     // Shows the window centred on the screen and returns once it is on screen and painted,
     // so a long job that starts right after shows a finished window.
@@ -35,5 +39,6 @@ class LoadingWindow : public QWidget {
 
   private:
     QLabel* m_label;
+    QLabel* m_detail;
     QElapsedTimer m_sinceRepaint;
 };
