@@ -112,7 +112,7 @@ void BM_RecordAfterDraw(benchmark::State& state) {
     auto program = startedAfterDraws(2);
     RecoveryRecorder& recovery = program->lifecycle().recovery();
     for (auto _ : state) {
-        recovery.recordAfterChange();
+        recovery.recordAhead();
         state.PauseTiming();
         recovery.waitForWrites();
         state.ResumeTiming();
@@ -125,7 +125,7 @@ void BM_RecordAfterDrawOnDisk(benchmark::State& state) {
     auto program = startedAfterDraws(2);
     RecoveryRecorder& recovery = program->lifecycle().recovery();
     for (auto _ : state) {
-        recovery.recordAfterChange();
+        recovery.recordAhead();
         recovery.waitForWrites();
     }
 }
@@ -159,7 +159,7 @@ BENCHMARK(BM_RecordPoolOnceOnDisk)->Iterations(5)->Unit(benchmark::kMillisecond)
 void BM_RestoreFromRecord(benchmark::State& state) {
     auto program = startedAfterDraws(2);
     RecoveryRecorder& recovery = program->lifecycle().recovery();
-    recovery.recordAfterChange();
+    recovery.recordAhead();
     recovery.waitForWrites();
     const PoolFilter filter = PoolFilter::fromSettings(program->prizeSettings());
     for (auto _ : state) {

@@ -17,9 +17,9 @@ QString fileName(); // "\进度.txt"
 
 bool exists(const EventFolder& folder);
 
-// Writes the drawn counts 计数1..计数8, then replaces 进度.txt in one atomic step (a crash
-// during the save leaves the previous file). On failure returns false with what failed (file
-// name and reason) in error; the writes that succeeded stay.
+// Replaces 进度.txt in one atomic step (a crash during the save leaves the previous file),
+// then writes the drawn counts 计数1..计数8. On failure returns false with what failed (file
+// name and reason) in error, and the earlier pool and counts are put back.
 bool save(const EventFolder& folder, ConfigFile& config, const DrawState& state,
           const ParticipantPool& pool, QString* error);
 

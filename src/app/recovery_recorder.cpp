@@ -60,7 +60,8 @@ RecoveryRecorder::Found RecoveryRecorder::findRecord() const {
     return found;
 }
 
-bool RecoveryRecorder::restore(const Found& found, const PoolFilter& filter, QString* error) {
+bool RecoveryRecorder::restore(const Found& found, const PoolFilter& filter, QString* error,
+                               const LevelOf& levelOf) {
     // The pool's slots are exactly the recorded ones, so this run goes on with the same pool
     // file and only its state file changes. As for any pool load, the filter keeps designated
     // winners out unless repeats are allowed: such a slot is removed like a drawn one.
@@ -93,38 +94,92 @@ bool RecoveryRecorder::restore(const Found& found, const PoolFilter& filter, QSt
         state.setDrawnCount(level, found.state.drawnCounts[size_t(level - 1)]);
     state.setNextWinnerNumber(1);
 
-    // The results file is made to match: a file that holds more (winners of a draw that was
-    // cut short before its record) is kept beside it first, so nothing shown is lost.
     ResultsLog& results = m_engine.results();
     const QByteArray onDisk = files::readFileBytes(results.filePath());
-    if (!onDisk.isEmpty() && onDisk != found.state.results)
+    const QByteArray& recorded = found.state.results;
+    QByteArray restored = recorded;
+    if (!recorded.isEmpty() && onDisk.startsWith(recorded)) {
+        restored = takeInResultsBeyondRecord(found, onDisk, filter, levelOf);
+    } else if (!onDisk.isEmpty() && !recorded.startsWith(onDisk)) {
+        // Not a crash's trace (the file was replaced or edited meanwhile): kept, never lost.
         files::copyFile(results.filePath(), m_folder.path(keptResultsName()));
-    results.resumeWithBuffer(found.state.results);
+    }
+    results.resumeWithBuffer(restored);
     const bool saved = results.save(error);
 
     m_poolId = found.state.poolId;
-    writeState(found.state.changedAt);
-    return saved;
+    m_poolOnDisk = true; // the recorded pool file goes on as this run's
+    QString recordError;
+    if (!writeState(found.state.changedAt, &recordError) && saved && error)
+        *error = recordError;
+    return saved && recordError.isEmpty();
+}
+
+// Winners the results file holds beyond the record (a record of an older kind, or one whose
+// write failed): each leaves the pool and counts for its level, so recovery can never hand
+// a shown winner back to the pool. Returns the whole results text to go on with.
+QByteArray RecoveryRecorder::takeInResultsBeyondRecord(const Found& found, const QByteArray& onDisk,
+                                                       const PoolFilter& filter,
+                                                       const LevelOf& levelOf) {
+    const QByteArray separator = ResultsLog::resultSeparator();
+    ParticipantPool& pool = m_engine.pool();
+    DrawState& state = m_engine.state();
+    const QList<QByteArray> lines = onDisk.mid(found.state.results.size()).split('\n');
+    for (QByteArray line : lines) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        const qsizetype at = line.lastIndexOf(separator);
+        if (at <= 0)
+            continue; // a forfeit line, or a line cut short: nothing to take out
+        const QByteArray entry = line.left(at);
+        const int level = levelOf ? levelOf(line.mid(at + separator.size())) : 0;
+        if (level > 0)
+            state.setDrawnCount(level, state.drawnCount(level) + 1);
+        if (filter.allowRepeats)
+            continue;
+        for (std::size_t slot = 0; slot < pool.slotCount(); ++slot) {
+            if (pool.isSlotAlive(slot) && pool.slotEntry(slot) == entry) {
+                pool.removeSlot(slot);
+                break;
+            }
+        }
+    }
+    return onDisk;
 }
 
 void RecoveryRecorder::beginRun() {
-    const ParticipantPool& pool = m_engine.pool();
     m_poolId = QRandomGenerator::system()->generate64() | 1;
     // The old state file goes first: until then the old record is still whole.
     m_writer->remove(m_folder.path(stateFileName()));
-    m_writer->write(
-        m_folder.path(poolFileName()),
-        recovery_format::encodePool(m_poolId, std::uint32_t(pool.slotCount()),
-                                    pool.allSlotBytes(recovery_format::kPoolTrailerBytes)));
+    m_writer->write(m_folder.path(poolFileName()), encodedPool());
+    m_poolOnDisk = false;
 }
 
-void RecoveryRecorder::recordAfterChange() {
+QByteArray RecoveryRecorder::encodedPool() const {
+    const ParticipantPool& pool = m_engine.pool();
+    return recovery_format::encodePool(m_poolId, std::uint32_t(pool.slotCount()),
+                                       pool.allSlotBytes(recovery_format::kPoolTrailerBytes));
+}
+
+// The state only counts once the pool file it refers to is on disk: wait for the background
+// write, and write the pool here when that write failed (the folder was not writable then).
+bool RecoveryRecorder::ensurePoolOnDisk(QString* error) {
+    m_writer->waitUntilDone();
+    if (m_poolOnDisk)
+        return true;
+    if (m_writer->lastError().isEmpty() ||
+        files::writeFileBytes(m_folder.path(poolFileName()), encodedPool(), error))
+        m_poolOnDisk = true;
+    return m_poolOnDisk;
+}
+
+bool RecoveryRecorder::recordAhead(QString* error) {
     if (m_poolId == 0)
-        return;
-    writeState(m_now());
+        return true;
+    return writeState(m_now(), error);
 }
 
-void RecoveryRecorder::writeState(const QDateTime& changedAt) {
+bool RecoveryRecorder::writeState(const QDateTime& changedAt, QString* error) {
     RecoveryState state;
     state.poolId = m_poolId;
     state.changedAt = changedAt;
@@ -132,7 +187,10 @@ void RecoveryRecorder::writeState(const QDateTime& changedAt) {
         state.drawnCounts[size_t(level - 1)] = m_engine.state().drawnCount(level);
     state.removedSlots = m_engine.pool().removedSlots();
     state.results = m_engine.results().buffer();
-    m_writer->write(m_folder.path(stateFileName()), recovery_format::encodeState(state));
+    if (!ensurePoolOnDisk(error))
+        return false;
+    return files::writeFileBytes(m_folder.path(stateFileName()),
+                                 recovery_format::encodeState(state), error);
 }
 
 void RecoveryRecorder::discard() {

@@ -13,18 +13,20 @@ class BackgroundWriter;
 class DrawEngine;
 struct PoolFilter;
 
-// The crash-recovery record of the event folder: after every draw and every forfeit the state
-// of the draw (remaining pool, drawn counts, results, and when it happened) is on disk, so a
-// run that ends without its exit sequence (power cut, crash, killed) can be continued from the
-// moment after its last draw.
+// The crash-recovery record of the event folder, a write-ahead journal: a draw's winners and a
+// forfeit reach the record on disk before they are painted or written to the results file, so
+// a run that ends without its exit sequence (power cut, crash, killed at any instant) can be
+// continued with every winner that anybody saw, or that the results file holds, recorded and
+// out of the pool.
 //
 // The pool itself is written once per run (in the background, right after start-up); each
 // draw then only records which entries have gone since, so a million-entry pool costs a few
-// milliseconds per draw on the GUI thread and the disk work happens on a background thread.
+// milliseconds per draw.
 //
-// Usage: the draw cycle calls recordAfterChange() once a draw's winners are on screen, the
-// forfeit command once a forfeit is recorded. Start-up calls findRecord() and either restore()
-// or discard(), then beginRun(); a normal end calls discard().
+// Usage: the draw cycle calls recordAhead() once a draw's winners are picked and before they
+// are shown, the forfeit command before it rewrites the results file. Start-up calls
+// findRecord() and either restore() or discard(), then beginRun(); a normal end calls
+// discard().
 class RecoveryRecorder {
   public:
     static QString stateFileName(); // "\恢复记录.dat"
@@ -49,20 +51,26 @@ class RecoveryRecorder {
     Found findRecord() const;
 
     // Puts the recorded pool (with the filter applied, as for any pool load), the drawn counts
-    // and the results into the engine, and rewrites the results file from them (a results file
-    // that differs is kept first as 抽奖结果-恢复前-YYYYMMDD-HHMMSS.txt). The record goes on as
-    // this run's record. On a failed results write returns false with the reason
-    // (the state is restored all the same).
-    bool restore(const Found& found, const PoolFilter& filter, QString* error);
+    // and the results into the engine, and rewrites the results file from them. The record
+    // runs ahead of the results file, so a file that is a beginning of the recorded results
+    // only lacks the last winners. A file that goes on beyond the record is never cut back:
+    // its further winners are taken in (out of the pool, onto their level's count). A file
+    // that disagrees otherwise is kept first as 抽奖结果-恢复前-YYYYMMDD-HHMMSS.txt. The record
+    // goes on as this run's record. On a failed results write returns false with the reason
+    // (the state is restored all the same). levelOf names the level (1..8, 0 for none) of a
+    // level name.
+    using LevelOf = std::function<int(const QByteArray& levelName)>;
+    bool restore(const Found& found, const PoolFilter& filter, QString* error,
+                 const LevelOf& levelOf = {});
 
     // Start-up after the pool is loaded (not restored): this run's pool is written in the
     // background; an earlier record is removed first.
     void beginRun();
 
-    // After a draw or a forfeit changed the draw state. Takes a copy of the state (about a
-    // millisecond for a million entries) and writes it in the background. Does nothing before
-    // beginRun() or restore().
-    void recordAfterChange();
+    // A draw or a forfeit changed the draw state in memory and nothing of it is shown or
+    // written yet: the state goes to disk now (synced), after the run's pool file. Does nothing
+    // before beginRun() or restore(). On failure returns false with the file and the reason.
+    bool recordAhead(QString* error = nullptr);
 
     // A normal end, or the operator declined to restore: the record is removed. Returns once
     // it is gone.
@@ -73,7 +81,11 @@ class RecoveryRecorder {
     QString lastWriteError() const;
 
   private:
-    void writeState(const QDateTime& changedAt);
+    bool writeState(const QDateTime& changedAt, QString* error);
+    QByteArray encodedPool() const;
+    bool ensurePoolOnDisk(QString* error);
+    QByteArray takeInResultsBeyondRecord(const Found& found, const QByteArray& onDisk,
+                                         const PoolFilter& filter, const LevelOf& levelOf);
     QString keptResultsName() const;
 
     EventFolder m_folder;
@@ -81,4 +93,5 @@ class RecoveryRecorder {
     Now m_now;
     std::unique_ptr<BackgroundWriter> m_writer;
     quint64 m_poolId = 0; // 0: no record is kept (yet)
+    bool m_poolOnDisk = false;
 };

@@ -94,7 +94,8 @@ PickOutcome DrawEngine::pickWinnersToBuffer(const QByteArray& comboText) {
         m_results.appendResult(winner.entry, comboText);
         m_unwrittenVersions.append(m_results.buffer().size());
     };
-    return m_selection.pick(comboText, m_state.perDrawCount(), m_drawDesignated, record);
+    const auto hasWon = [this](const QByteArray& entry) { return m_results.hasWinner(entry); };
+    return m_selection.pick(comboText, m_state.perDrawCount(), m_drawDesignated, record, hasWon);
 }
 
 std::optional<QString> DrawEngine::writeDrawResults() {

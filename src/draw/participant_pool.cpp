@@ -18,6 +18,12 @@ QByteArray ParticipantPool::entryAt(int index) const {
     return m_bytes.mid(m_offsets[slot], m_lengths[slot]);
 }
 
+QByteArray ParticipantPool::slotEntry(std::size_t slot) const {
+    if (slot >= m_offsets.size())
+        return {};
+    return m_bytes.mid(m_offsets[slot], m_lengths[slot]);
+}
+
 bool ParticipantPool::removeAt(int index) {
     if (index < 0 || index >= count())
         return false;

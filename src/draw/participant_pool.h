@@ -41,6 +41,8 @@ class ParticipantPool {
     // only marks its slot. Crash recovery records the slots once and then only which are gone.
     std::size_t slotCount() const { return m_offsets.size(); }
     bool isSlotAlive(std::size_t slot) const { return m_index.isAlive(slot); }
+    // The entry a slot holds, removed or not; the empty text out of range.
+    QByteArray slotEntry(std::size_t slot) const;
     // Every slot's entry followed by CR LF, removed ones included; with room for spareBytes
     // more, so a caller can append without copying the whole buffer again.
     QByteArray allSlotBytes(qsizetype spareBytes = 0) const;

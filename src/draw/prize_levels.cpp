@@ -15,14 +15,15 @@ bool PrizeLevels::isCompleted(const QByteArray& text) const {
     if (text.isEmpty())
         return false;
     for (int level = 1; level <= PrizeSettings::kLevels; ++level)
-        if (m_settings.name(level) == text &&
-            conv::nearlyEqual(m_state.fullMark(level), quota(level)))
+        if (m_settings.name(level) == text && m_state.fullMark(level) == quota(level))
             return true;
     return false;
 }
 
-double PrizeLevels::quota(int level) const {
-    return conv::textToNumber(m_settings.quota(level));
+// A quota such as "2.9" allows two winners: its whole part counts everywhere, so the level
+// also completes at two.
+int PrizeLevels::quota(int level) const {
+    return conv::truncToInt(conv::textToNumber(m_settings.quota(level)));
 }
 
 int PrizeLevels::perDrawCount(int level) const {
@@ -54,7 +55,7 @@ LevelSelection PrizeLevels::select(const QByteArray& text) {
     if (level != 0) {
         result.pictureLevel = level;
         const int quotaBefore = m_state.currentQuota();
-        m_state.setCurrentQuota(conv::truncToInt(quota(level)));
+        m_state.setCurrentQuota(quota(level));
         result.currentQuotaChanged = quotaBefore != m_state.currentQuota();
     }
     result.nextWinnerNumber = m_state.nextWinnerNumber();
@@ -88,7 +89,7 @@ int PrizeLevels::currentPerDrawCount(const QByteArray& text) const {
 void PrizeLevels::refreshCurrentQuota(const QByteArray& text) {
     const int level = firstMatch(text);
     if (level != 0)
-        m_state.setCurrentQuota(conv::truncToInt(quota(level)));
+        m_state.setCurrentQuota(quota(level));
 }
 
 announce::ProgressLine PrizeLevels::recordWinner(const QByteArray& text) {

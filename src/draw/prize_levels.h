@@ -43,7 +43,7 @@ class PrizeLevels {
     // True when any level of that name has reached its quota at a refused start (fullMark).
     bool isCompleted(const QByteArray& text) const;
 
-    double quota(int level) const;
+    int quota(int level) const; // the whole part of the quota box's number
     int perDrawCount(int level) const;
     DesignatedWinners designated(int level) const;
 

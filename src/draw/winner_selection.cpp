@@ -11,7 +11,8 @@ WinnerSelection::WinnerSelection(ParticipantPool& pool, DrawRandom& random, Draw
     : m_pool(pool), m_random(random), m_state(state), m_levels(levels), m_settings(settings) {}
 
 PickOutcome WinnerSelection::pick(const QByteArray& levelName, int perDrawCount,
-                                  const DesignatedWinners& designated, const RecordFn& record) {
+                                  const DesignatedWinners& designated, const RecordFn& record,
+                                  const HasWonFn& hasWon) {
     PickOutcome outcome;
     for (int i = 1; i <= perDrawCount; ++i) {
         // A draw never starts on an empty pool; this only guards a caller that picks anyway.
@@ -30,6 +31,8 @@ PickOutcome WinnerSelection::pick(const QByteArray& levelName, int perDrawCount,
             slot = 1;
         if (winner.number == quota && !designated[0].isEmpty())
             slot = 0;
+        if (slot >= 0 && hasWon && hasWon(designated[slot]))
+            slot = -1; // won this place before and gave it up: the place is drawn as usual
         winner.designated = slot >= 0;
         winner.entry = winner.designated ? designated[slot] : m_pool.entryAt(index);
         winner.display = masking::maskForDisplay(winner.entry, m_settings);

@@ -49,12 +49,16 @@ class WinnerSelection {
     // Called for every winner before the level is credited: the results log records and
     // writes it here.
     using RecordFn = std::function<void(const PickedWinner&)>;
+    // Whether an entry is already on record as a winner: a designated winner who is takes no
+    // place again (after a forfeit freed the place they had won).
+    using HasWonFn = std::function<bool(const QByteArray& entry)>;
 
     WinnerSelection(ParticipantPool& pool, DrawRandom& random, DrawState& state,
                     PrizeLevels& levels, const PrizeSettings& settings);
 
     PickOutcome pick(const QByteArray& levelName, int perDrawCount,
-                     const DesignatedWinners& designated, const RecordFn& record);
+                     const DesignatedWinners& designated, const RecordFn& record,
+                     const HasWonFn& hasWon = {});
 
   private:
     ParticipantPool& m_pool;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -164,6 +165,23 @@ bool moveFile(const QString& source, const QString& target) {
 
 bool createDirectory(const QString& path) {
     return !path.isEmpty() && QDir().mkdir(path);
+}
+
+bool renameOver(const QString& source, const QString& target, QString* error) {
+    if (::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) != 0)
+        return fail(target, reasonFor(errno), error);
+    syncFolderOf(target);
+    return true;
+}
+
+int removeLeftoverTemporaries(const QString& folderPath) {
+    static const QRegularExpression temporary(QStringLiteral("\\.tmp-[0-9a-z]+$"));
+    int removed = 0;
+    const QDir folder(folderPath);
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (temporary.match(name).hasMatch() && QFile::remove(folder.filePath(name)))
+            ++removed;
+    return removed;
 }
 
 } // namespace files

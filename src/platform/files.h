@@ -28,6 +28,14 @@ bool writeFileBytes(const QString& path, const QByteArray& data, QString* error 
 // Waits until the file's content and its folder entry are on the disk (after Deferred writes).
 bool syncFile(const QString& path, QString* error = nullptr);
 
+// Renames source over target in one step and waits until the folder entry is on the disk. On
+// failure error, when given, names the target and why; the source stays.
+bool renameOver(const QString& source, const QString& target, QString* error = nullptr);
+
+// Removes the temporary files ("<name>.tmp-<suffix>") that a replacing write killed half-way
+// left in a folder. Returns how many were removed.
+int removeLeftoverTemporaries(const QString& folderPath);
+
 bool fileExists(const QString& path);
 // Overwrites the target (atomically). On failure error, when given, names the file and why.
 bool copyFile(const QString& source, const QString& target, QString* error = nullptr);

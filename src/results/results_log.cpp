@@ -26,9 +26,13 @@ void ResultsLog::resumeFromFile() {
     resumeWithBuffer(files::readFileBytes(filePath()));
 }
 
+QByteArray ResultsLog::resultSeparator() {
+    return QByteArrayLiteral("  ------  ");
+}
+
 void ResultsLog::appendResult(const QByteArray& entry, const QByteArray& levelName) {
     m_buffer += entry;
-    m_buffer += "  ------  ";
+    m_buffer += resultSeparator();
     m_buffer += levelName;
     m_buffer += "\r\n";
 }
@@ -37,6 +41,14 @@ void ResultsLog::appendForfeit(const QByteArray& name) {
     static const QByteArray open = codec::cp("（");
     static const QByteArray close = codec::cp("---放弃领奖）");
     m_buffer += open + name + close + "\r\n";
+}
+
+bool ResultsLog::hasWinner(const QByteArray& entry) const {
+    const QByteArray line = entry + resultSeparator();
+    for (qsizetype at = m_buffer.indexOf(line); at >= 0; at = m_buffer.indexOf(line, at + 1))
+        if (at == 0 || m_buffer[at - 1] == '\n')
+            return true;
+    return false;
 }
 
 bool ResultsLog::save(QString* error, files::Durability durability, qsizetype length) {

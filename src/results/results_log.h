@@ -15,6 +15,8 @@
 class ResultsLog {
   public:
     static QString fileName(); // "\抽奖结果.txt"
+    // Between the entry and the level name of a result line: "  ------  ".
+    static QByteArray resultSeparator();
     using Now = std::function<QDateTime()>;
 
     // now gives the date for the name of a kept earlier file (the local time when empty).
@@ -32,6 +34,8 @@ class ResultsLog {
     void appendResult(const QByteArray& entry, const QByteArray& levelName);
     // "（" + name + "---放弃领奖）" + CR LF.
     void appendForfeit(const QByteArray& name);
+    // Whether a result line of this entry (of any level) is in the buffer.
+    bool hasWinner(const QByteArray& entry) const;
 
     // Replaces the results file with the buffer. The first time a run that did not resume
     // replaces the file, an existing file of an earlier run is first kept beside it as

@@ -35,6 +35,20 @@ TEST_F(PrizeLevelsTest, QuotaFivePerDrawTwoGivesTwoTwoOneThenRefusals) {
     EXPECT_EQ(engine.pool().count(), 95);
 }
 
+TEST_F(PrizeLevelsTest, AFractionalQuotaCountsAsItsWholePart) {
+    loadNumberedPool(20);
+    setLevel(2, "一等奖", "2.9", "1");
+    const QByteArray level = cp("一等奖");
+    EXPECT_FALSE(engine.selectLevel(level).refusal);
+    EXPECT_EQ(startAndPick(level).winners.size(), 1);
+    EXPECT_EQ(startAndPick(level).winners.size(), 1);
+    EXPECT_EQ(engine.startChecks(level).message->text, QStringLiteral("本奖项抽取完毕"));
+    // Complete at two: from now on both the start and the selection are refused.
+    EXPECT_EQ(engine.startChecks(level).message->text,
+              QStringLiteral("没有本奖项或本奖项已经抽取完毕！"));
+    EXPECT_TRUE(engine.selectLevel(level).refusal);
+}
+
 TEST_F(PrizeLevelsTest, SelectingALevelWithThreeDrawnContinuesAtFour) {
     loadNumberedPool(10);
     setLevel(2, "一等奖", "8", "1");

@@ -1,5 +1,6 @@
 #include "draw/draw_random.h"
 #include "engine_fixture.h"
+#include "results/prize_forfeit.h"
 
 #include <QDir>
 #include <algorithm>
@@ -93,6 +94,21 @@ TEST_F(WinnerSelectionTest, AllThreeDesignatedOverThreeDraws) {
     EXPECT_TRUE(
         resultsFile().endsWith(line("D3", "一等奖") + line("D2", "一等奖") + line("D1", "一等奖")));
     EXPECT_EQ(resultsFile().count('\n'), 10);
+}
+
+TEST_F(WinnerSelectionTest, ADesignatedWinnerIsNotPlacedAgainAfterAForfeit) {
+    setLevel(2, "一等奖", "2", "1");
+    settings.setDesignated(2, 0, "D1");
+    loadNumberedPool(10);
+    draw("一等奖");
+    EXPECT_EQ(startAndPick(cp("一等奖")).winners[0].entry, "D1");
+    forfeit::record(engine, cp("一等奖"), "p3");
+
+    const PickOutcome redraw = startAndPick(cp("一等奖"));
+    ASSERT_EQ(redraw.winners.size(), 1);
+    EXPECT_FALSE(redraw.winners[0].designated);
+    EXPECT_NE(redraw.winners[0].entry, "D1");
+    EXPECT_EQ(resultsFile().count("D1  ------  "), 1);
 }
 
 TEST_F(WinnerSelectionTest, ThirdToLastDesignatedIsUnusedWithQuotaTwo) {

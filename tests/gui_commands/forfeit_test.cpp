@@ -101,6 +101,28 @@ TEST_F(ForfeitTest, ACompleteLevelReopensForExactlyOneMoreWinnerWithTheFreedNumb
     EXPECT_EQ(engine().startChecks(codec::cp("一等奖")).kind, StartCheck::Kind::Refused);
 }
 
+TEST_F(ForfeitTest, AForfeitOnACompleteLevelAfterAnotherLevelWasDrawnReopensItsPlace) {
+    defineLevel(3, "二等奖", "5", "3");
+    completeFirstPrize();
+    EXPECT_EQ(engine().startChecks(codec::cp("一等奖")).kind, StartCheck::Kind::Refused);
+    selectLevel("二等奖");
+    drawLevel("二等奖");
+    // Back to the complete level: its selection is refused, the counters stay with 二等奖.
+    EXPECT_TRUE(selectLevel("一等奖").refusal.has_value());
+
+    forfeit("员工3");
+
+    EXPECT_EQ(window().progressLabel()->text(), QStringLiteral("一等奖 已抽取1名"));
+    EXPECT_EQ(state().drawnCount(2), 1);
+    EXPECT_EQ(state().fullMark(2), 1);
+    EXPECT_EQ(state().drawnCount(3), 3) << "the other level keeps its winners";
+    EXPECT_FALSE(selectLevel("一等奖").refusal.has_value());
+    const PickOutcome extra = drawLevel("一等奖");
+    ASSERT_EQ(extra.winners.size(), 1);
+    EXPECT_EQ(extra.winners[0].number, 2);
+    EXPECT_EQ(engine().startChecks(codec::cp("一等奖")).kind, StartCheck::Kind::Refused);
+}
+
 TEST_F(ForfeitTest, ALevelTextMatchingNoNameChangesNoLevelButIsStillRecorded) {
     defineLevel(3, "二等奖", "5", "1");
     selectLevel("二等奖");

@@ -25,9 +25,9 @@ class RecoveryTest : public LifecycleTest {
     void drawTwiceAndCrash() {
         ASSERT_TRUE(start());
         drawThroughEngine("特等奖");
-        recovery().recordAfterChange();
+        recovery().recordAhead();
         drawThroughEngine("一等奖");
-        recovery().recordAfterChange();
+        recovery().recordAhead();
         recovery().waitForWrites();
         poolAtCrash = pool();
         countsAtCrash = drawnCounts();
@@ -102,7 +102,7 @@ TEST_F(RecoveryTest, ANormalExitLeavesNoRecord) {
         SCOPED_TRACE(answer);
         ASSERT_TRUE(start());
         drawThroughEngine("一等奖");
-        recovery().recordAfterChange();
+        recovery().recordAhead();
         f.fakes.dialogs.messageAnswers = {answer};
         EXPECT_TRUE(f.program().lifecycle().shutdown());
         EXPECT_FALSE(recordExists());
@@ -132,7 +132,7 @@ TEST_F(RecoveryTest, NothingIsRecordedBeforeTheFirstChange) {
 TEST_F(RecoveryTest, InitialisationRemovesTheRecord) {
     ASSERT_TRUE(start());
     drawThroughEngine("一等奖");
-    recovery().recordAfterChange();
+    recovery().recordAhead();
     recovery().waitForWrites();
     ASSERT_TRUE(recordExists());
     f.fakes.dialogs.messageAnswers = {msgbox::kResultOk};
@@ -144,7 +144,7 @@ TEST_F(RecoveryTest, InitialisationRemovesTheRecord) {
 TEST_F(RecoveryTest, AForfeitIsRecordedAtOnce) {
     ASSERT_TRUE(start());
     drawThroughEngine("一等奖");
-    recovery().recordAfterChange();
+    recovery().recordAhead();
     window().levelSelector()->setEditText("一等奖");
     f.fakes.dialogs.inputAnswers = {QString("员工9")};
     window().menuAction("当前某中奖人放弃")->trigger();

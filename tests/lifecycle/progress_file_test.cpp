@@ -3,6 +3,9 @@
 #include "config/config_keys.h"
 #include "draw/engine_fixture.h"
 #include "support/read_only_folder.h"
+#include "support/temp_event_folder.h"
+
+#include <QDir>
 
 class ProgressFileTest : public ::testing::Test, public EngineFixture {
   protected:
@@ -41,6 +44,33 @@ TEST_F(ProgressFileTest, AFailedSaveNamesTheFileAndKeepsTheEarlierProgress) {
     EXPECT_FALSE(progress_file::save(temp.folder(), config, engine.state(), engine.pool(), &error));
     EXPECT_TRUE(error.contains("peizhi.a") || error.contains("进度.txt")) << error.toStdString();
     EXPECT_EQ(temp.readFile("\\进度.txt"), "earlier\r\n");
+}
+
+TEST_F(ProgressFileTest, AFailureOfEitherFileKeepsTheEarlierPoolAndCountsTogether) {
+    // Each case makes one of the two files impossible to replace (a folder in its place).
+    for (const char* blocked : {"\\进度.txt", "/peizhi.a"}) {
+        SCOPED_TRACE(blocked);
+        TempEventFolder event;
+        ConfigFile eventConfig(event.path("/peizhi.a"));
+        const bool poolBlocked = QByteArray(blocked).contains("txt");
+        if (poolBlocked) {
+            event.writeFile("/peizhi.a", cp("[jindu]\r\n计数1=1\r\n"));
+            ASSERT_TRUE(QDir().mkpath(event.path("\\进度.txt") + "/inside"));
+        } else {
+            event.writeFile("\\进度.txt", "earlier\r\n");
+            ASSERT_TRUE(QDir().mkpath(event.path("/peizhi.a") + "/inside"));
+        }
+        loadPool("a\r\nb\r\n");
+        engine.state().setDrawnCount(1, 2);
+        QString error;
+        EXPECT_FALSE(progress_file::save(event.folder(), eventConfig, engine.state(), engine.pool(),
+                                         &error));
+        EXPECT_FALSE(error.isEmpty());
+        if (poolBlocked)
+            EXPECT_EQ(eventConfig.read(keys::kDrawnCount[0]), "1");
+        else
+            EXPECT_EQ(event.readFile("\\进度.txt"), "earlier\r\n");
+    }
 }
 
 TEST_F(ProgressFileTest, ResumeReadsTruncatedCountsAndTheResults) {

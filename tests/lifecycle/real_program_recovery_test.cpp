@@ -64,7 +64,7 @@ QByteArray encodeCounts(const std::array<int, 8>& counts) {
             _exit(3);
         engine.pickWinners(name);
         clock.now += 997;
-        recovery.recordAfterChange();
+        recovery.recordAhead();
     }
     recovery.waitForWrites();
     std::array<int, 8> counts{};

@@ -75,9 +75,9 @@ TEST_F(RecorderTest, TheRecordHoldsTheStateAfterTheLastChange) {
     loadNumberedPool(50);
     recovery.beginRun();
     draw("特等奖");
-    recovery.recordAfterChange();
+    recovery.recordAhead();
     draw("特等奖");
-    recovery.recordAfterChange();
+    recovery.recordAhead();
     recovery.waitForWrites();
 
     const RecoveryRecorder::Found found = recovery.findRecord();
@@ -93,7 +93,7 @@ TEST_F(RecorderTest, RestoringGivesThePoolCountsAndResultsAndKeepsTheSlots) {
     loadNumberedPool(20);
     recovery.beginRun();
     draw("特等奖");
-    recovery.recordAfterChange();
+    recovery.recordAhead();
     recovery.waitForWrites();
     const std::vector<QByteArray> expectedPool = poolEntries();
     const QByteArray expectedResults = engine.results().buffer();
@@ -117,7 +117,7 @@ TEST_F(RecorderTest, RestoringGivesThePoolCountsAndResultsAndKeepsTheSlots) {
     // The restored run goes on with the same pool file: a further draw is recorded on top.
     next.setLevel(1, "特等奖", "100", "3");
     next.draw("特等奖");
-    nextRecovery.recordAfterChange();
+    nextRecovery.recordAhead();
     nextRecovery.waitForWrites();
     const RecoveryRecorder::Found later = nextRecovery.findRecord();
     ASSERT_EQ(later.status, RecoveryRecorder::Found::Status::Usable);
@@ -129,7 +129,7 @@ TEST_F(RecorderTest, RecordsOfDifferentRunsDoNotMix) {
     loadNumberedPool(10);
     recovery.beginRun();
     draw("特等奖");
-    recovery.recordAfterChange();
+    recovery.recordAhead();
     recovery.waitForWrites();
     const QByteArray state = temp.readFile(RecoveryRecorder::stateFileName());
     recovery.beginRun(); // a new run writes a new pool file and drops the old state
@@ -146,11 +146,11 @@ TEST_F(RecorderTest, DiscardRemovesBothFilesAndStopsRecording) {
     loadNumberedPool(10);
     recovery.beginRun();
     draw("特等奖");
-    recovery.recordAfterChange();
+    recovery.recordAhead();
     recovery.discard();
     EXPECT_FALSE(temp.exists(RecoveryRecorder::stateFileName()));
     EXPECT_FALSE(temp.exists(RecoveryRecorder::poolFileName()));
-    recovery.recordAfterChange();
+    recovery.recordAhead();
     recovery.waitForWrites();
     EXPECT_FALSE(temp.exists(RecoveryRecorder::stateFileName()));
 }
@@ -171,7 +171,7 @@ TEST_F(RecorderTest, AKilledRecorderLeavesNoRecordOrAWholeOne) {
             for (;;) {
                 engine.pool().removeAt(int(rng() % unsigned(engine.pool().count())));
                 engine.state().setDrawnCount(1, engine.state().drawnCount(1) + 1);
-                childRecovery.recordAfterChange();
+                childRecovery.recordAhead();
                 if (engine.pool().count() < 10)
                     _exit(0);
             }

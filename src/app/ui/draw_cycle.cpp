@@ -168,8 +168,12 @@ void DrawCycle::stop() {
 void DrawCycle::pickAndAnnounce() {
     setState(State::Picking);
     const PickOutcome outcome = m_engine.pickWinnersToBuffer(levelText());
+    // The recovery record learns of the winners before anybody sees them or the results file
+    // holds them: a crash at any later instant cannot hand them back to the pool.
+    QString recordError;
+    const bool recorded = !m_recordAhead || m_recordAhead(&recordError);
     // The audience sees the winners before the results file is written (a busy disk can take
-    // a while); every winner is already safe in the results buffer.
+    // a while); every winner is already safe in the results buffer and the record.
     winner_display::showWinners(m_window, outcome);
     winner_display::paintNow(m_window);
     emit winnersShown();
@@ -178,8 +182,11 @@ void DrawCycle::pickAndAnnounce() {
         showMessage(m_window, *outcome.poolExhausted);
     if (outcome.playEndSound)
         drawsounds::playEndSound(m_window.services().sound, m_window.folder());
+    // A folder that cannot be written fails both: the operator hears of it once.
     if (writeError)
         reportResultsWriteError(*writeError);
+    else if (!recorded)
+        reportRecordError(recordError);
     finishDraw(true);
 }
 
@@ -190,6 +197,16 @@ void DrawCycle::reportResultsWriteError(const QString& error) {
                        "程序会再次尝试保存全部结果。请检查该文件夹是否可写、磁盘是否已满。")
             .arg(error),
         msgbox::kOkWarning, QStringLiteral("抽奖结果保存失败"));
+}
+
+void DrawCycle::reportRecordError(const QString& error) {
+    m_window.services().dialogs.messageBox(
+        QStringLiteral(
+            "恢复记录无法写入：%1\n\n"
+            "本次中奖结果仍完整保留在程序中；但若程序此时意外中断，重新启动后无法自动恢复。"
+            "请检查该文件夹是否可写、磁盘是否已满。")
+            .arg(error),
+        msgbox::kOkWarning, QStringLiteral("恢复记录写入失败"));
 }
 
 void DrawCycle::finishDraw(bool celebrate) {

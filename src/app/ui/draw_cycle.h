@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
+#include <functional>
 
 class CelebrationController;
 class DrawEngine;
@@ -44,6 +46,11 @@ class DrawCycle : public QObject {
     // while rolling. One press acts once.
     void pressShowingButton();
 
+    // Puts a draw's winners on record once they are picked, before anything of them is shown
+    // or written (false with the reason when that failed).
+    using RecordAhead = std::function<bool(QString* error)>;
+    void setRecordAhead(RecordAhead recordAhead) { m_recordAhead = std::move(recordAhead); }
+
   signals:
     void stateChanged(DrawCycle::State state);
     // One rolling refresh is on screen.
@@ -53,6 +60,7 @@ class DrawCycle : public QObject {
 
   private:
     QByteArray levelText() const;
+    void reportRecordError(const QString& error);
     void setState(State state);
     void armAutoStop();
     void showDrawButton(bool stopShowing);
@@ -72,4 +80,5 @@ class DrawCycle : public QObject {
     bool m_entriesRolling = false; // false while an empty pool leaves only the stop button
     qint64 m_refreshCount = 0;
     qint64 m_refreshLimit = kRefreshLimit;
+    RecordAhead m_recordAhead;
 };

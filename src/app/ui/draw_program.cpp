@@ -25,17 +25,18 @@ DrawProgram::DrawProgram(const EventFolder& folder, Services services)
     m_layoutEditor = std::make_unique<LayoutEditor>(*m_window);
     m_drawCycle = std::make_unique<DrawCycle>(*m_window, *m_engine, m_prizePanel->celebration());
     m_lifecycle = std::make_unique<Lifecycle>(*this);
-    // The crash-recovery record follows every draw once its winners are on screen.
-    QObject::connect(m_drawCycle.get(), &DrawCycle::winnersShown, m_lifecycle.get(),
-                     [this] { m_lifecycle->recovery().recordAfterChange(); });
+    // The crash-recovery record runs ahead of the screen and the results file.
+    const auto recordAhead = [this](QString* error) {
+        return m_lifecycle->recovery().recordAhead(error);
+    };
+    m_drawCycle->setRecordAhead(recordAhead);
     for (const QString& name : RecoveryRecorder::fileNames())
         m_records->addFileToRemoveOnInitialisation(name);
     m_resultsExport = std::make_unique<ResultsExport>(*m_window, m_engine->results());
     m_fontCommands = std::make_unique<FontCommands>(*m_window, m_engine->state());
     m_appearance = std::make_unique<AppearanceCommands>(*m_window);
     m_forfeit = std::make_unique<ForfeitCommand>(*m_window, *m_engine);
-    QObject::connect(m_forfeit.get(), &ForfeitCommand::forfeitRecorded, m_forfeit.get(),
-                     [this] { m_lifecycle->recovery().recordAfterChange(); });
+    m_forfeit->setRecordAhead(recordAhead);
 }
 
 // Controllers go first: they refer to the window.

@@ -19,7 +19,9 @@ ForfeitCommand::ForfeitCommand(DrawWindow& window, DrawEngine& engine, QObject* 
 bool ForfeitCommand::run() {
     Dialogs& dialogs = m_window.services().dialogs;
     const QByteArray level = codec::fromUnicode(m_window.levelSelector()->currentText());
-    if (const std::optional<QString> refusal = forfeit::refusal(m_engine.state(), level)) {
+    const int levelNumber = m_engine.levels().firstMatch(level);
+    if (const std::optional<QString> refusal =
+            forfeit::refusal(m_engine.state(), levelNumber, level)) {
         dialogs.messageBox(*refusal);
         return false;
     }
@@ -33,8 +35,12 @@ bool ForfeitCommand::run() {
     progress->resize(outcome.progress.width, progress->height());
     m_window.winnersLabel()->clear();
     m_window.congratsLabel()->clear();
+    // The record goes first: a crash between the two writes must not lose the forfeit line.
+    QString error;
+    if (m_recordAhead && !m_recordAhead(&error))
+        dialogs.messageBox(error);
+    if (!m_engine.results().save(&error))
+        dialogs.messageBox(error); // the line stays in the buffer; the next write carries it
     emit forfeitRecorded();
-    if (outcome.writeError)
-        dialogs.messageBox(*outcome.writeError);
     return true;
 }

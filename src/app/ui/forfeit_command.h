@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
+#include <functional>
 
 class DrawEngine;
 class DrawWindow;
@@ -16,6 +18,11 @@ class ForfeitCommand : public QObject {
     // Returns true when a forfeit was recorded.
     bool run();
 
+    // Puts the changed state on record before the results file is rewritten (false with the
+    // reason when that failed).
+    using RecordAhead = std::function<bool(QString* error)>;
+    void setRecordAhead(RecordAhead recordAhead) { m_recordAhead = std::move(recordAhead); }
+
   signals:
     // A forfeit changed the draw state and the results (also when the file write failed).
     void forfeitRecorded();
@@ -23,4 +30,5 @@ class ForfeitCommand : public QObject {
   private:
     DrawWindow& m_window;
     DrawEngine& m_engine;
+    RecordAhead m_recordAhead;
 };

@@ -8,7 +8,7 @@ class RecoveryRecorder;
 
 // How the program starts and ends: the start-up sequence, the exit sequence behind the
 // window's close button and the menu entry "退出", and the crash-recovery record that the
-// draw cycle and the forfeit keep up to date (recovery().recordAfterChange()).
+// draw cycle and the forfeit keep up to date (recovery().recordAhead()).
 class Lifecycle : public QObject {
     Q_OBJECT
   public:

@@ -11,6 +11,7 @@
 #include "app/ui/window_configuration.h"
 #include "draw/draw_engine.h"
 #include "platform/dialogs.h"
+#include "platform/event_folder.h"
 #include "platform/files.h"
 #include "platform/shell.h"
 #include "platform/ui/image_button.h"
@@ -39,6 +40,7 @@ bool StartupSequence::run() {
         services.shell.endProgram(0);
         return false;
     }
+    removeLeftoverTemporaries();
     const Source source = choosePoolSource();
 
     window_configuration::apply(m_program);
@@ -61,6 +63,14 @@ bool StartupSequence::run() {
         m_recovery.beginRun();
     m_found = {}; // the recorded pool is in the engine now
     return true;
+}
+
+// A write killed half-way leaves its temporary file beside the target; the target itself is
+// whole (the old or the new version), so the leftovers only take room.
+void StartupSequence::removeLeftoverTemporaries() {
+    const EventFolder& folder = m_program.folder();
+    for (const QString& sub : {QString(), QStringLiteral("\\奖品图片"), QStringLiteral("\\wav")})
+        files::removeLeftoverTemporaries(sub.isEmpty() ? folder.dir() : folder.path(sub));
 }
 
 StartupSequence::Source StartupSequence::choosePoolSource() {
@@ -107,8 +117,11 @@ void StartupSequence::loadPool(Source source, LoadingWindow& loading) {
     if (source == Source::Recovery) {
         showPoolOrigin(source, loading);
         QString error;
-        if (!m_recovery.restore(m_found, PoolFilter::fromSettings(m_program.prizeSettings()),
-                                &error))
+        const PrizeSettings& settings = m_program.prizeSettings();
+        const auto levelOf = [&settings](const QByteArray& name) {
+            return settings.firstLevelNamed(name);
+        };
+        if (!m_recovery.restore(m_found, PoolFilter::fromSettings(settings), &error, levelOf))
             m_program.services().dialogs.messageBox(
                 QStringLiteral("恢复的抽奖结果未能写入抽奖结果文件：\r\n%1").arg(error));
         return;

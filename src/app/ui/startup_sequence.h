@@ -27,6 +27,7 @@ class StartupSequence {
 
     // The crash-recovery question comes before the resume question; a Yes skips the latter.
     Source choosePoolSource();
+    void removeLeftoverTemporaries();
     bool offerRecovery();
     void loadPool(Source source, LoadingWindow& loading);
     void showPoolOrigin(Source source, LoadingWindow& loading);
