@@ -11,3 +11,7 @@ if ((${#missing[@]})); then
     apt-get update
     DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
 fi
+# The conversion tests read numbers under a comma-decimal locale.
+if ! locale -a 2>/dev/null | grep -qx 'de_DE.utf8'; then
+    localedef -i de_DE -f UTF-8 de_DE.UTF-8
+fi

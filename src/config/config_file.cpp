@@ -1,5 +1,6 @@
 #include "config/config_file.h"
 
+#include "config/config_encoding.h"
 #include "config/ini_text.h"
 #include "platform/conversions.h"
 #include "platform/files.h"
@@ -23,21 +24,23 @@ QByteArray ConfigFile::read(const QByteArray& section, const QByteArray& key,
                             const QByteArray& fallback) const {
     if (section.isEmpty() || key.isEmpty())
         return {};
-    const QList<ini::Line> lines = ini::splitLines(files::readFileBytes(m_path));
+    const ini::FileImage image = ini::decodeFile(files::readFileBytes(m_path));
+    const QList<ini::Line> lines = ini::splitLines(image.text);
     const ini::Location where = ini::locate(lines, section, key);
     if (where.keyLine < 0)
         return fallback;
     QByteArray name;
     QByteArray value;
     ini::keyValue(lines[where.keyLine].content, &name, &value);
-    return value.left(kReadCap);
+    return codec::leftWholeCharacters(ini::unquoted(value), kReadCap);
 }
 
 bool ConfigFile::write(const QByteArray& section, const QByteArray& key, const QByteArray& value,
                        QString* error) {
     if (section.isEmpty() || key.isEmpty())
         return false;
-    QList<ini::Line> lines = ini::splitLines(files::readFileBytes(m_path));
+    const ini::FileImage image = ini::decodeFile(files::readFileBytes(m_path));
+    QList<ini::Line> lines = ini::splitLines(image.text);
     const ini::Location where = ini::locate(lines, section, key);
     if (where.keyLine >= 0) {
         // Keep the key as spelled in the file; only the value changes.
@@ -56,7 +59,8 @@ bool ConfigFile::write(const QByteArray& section, const QByteArray& key, const Q
         lines.append({'[' + section + ']', kCrLf});
         lines.append({key + '=' + value, kCrLf});
     }
-    return files::writeFileBytes(m_path, ini::joinLines(lines), error);
+    return files::writeFileBytes(m_path, ini::encodeFile(ini::joinLines(lines), image.encoding),
+                                 error);
 }
 
 int ConfigFile::readInt(const ConfigKey& key) const {

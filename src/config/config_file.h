@@ -7,12 +7,14 @@
 
 // peizhi.a, read and written one key at a time with the semantics of the Windows profile
 // functions: names compare ASCII case-insensitively, the value is everything after the first
-// "=" with surrounding blanks trimmed, a new key goes after the last line of its section and a
-// new section at the end of the file, every other byte is kept, of duplicates the first counts.
-// Values are code-page bytes. Nothing is cached: a write is on disk (atomically) at once.
+// "=" with surrounding blanks trimmed and one pair of matching outer quotes removed, a new key
+// goes after the last line of its section and a new section at the end of the file, every
+// other byte is kept, of duplicates the first counts. Values are code-page bytes; a file saved
+// as UTF-8 is read and written in UTF-8 (config_encoding.h). Nothing is cached: a write is on
+// disk (atomically) at once.
 class ConfigFile {
   public:
-    static constexpr int kReadCap = 10239; // bytes a read returns at most
+    static constexpr int kReadCap = 10239; // bytes a read returns at most, whole characters
 
     explicit ConfigFile(const QString& path);
     QString path() const { return m_path; }

@@ -74,10 +74,10 @@ bool sectionName(const QByteArray& content, QByteArray* name) {
     if (text.startsWith(kUtf8Bom))
         text.remove(0, kUtf8Bom.size());
     text = trimBlanks(text);
-    if (!text.startsWith('['))
-        return false;
     const qsizetype close = text.indexOf(']');
-    *name = trimBlanks(text.mid(1, close < 0 ? -1 : close - 1));
+    if (!text.startsWith('[') || close < 0)
+        return false; // "[name" without "]" is no section: its keys stay where they are
+    *name = trimBlanks(text.mid(1, close - 1));
     return true;
 }
 
@@ -91,6 +91,12 @@ bool keyValue(const QByteArray& content, QByteArray* key, QByteArray* value) {
     *key = trimmedKey;
     *value = trimBlanks(content.mid(eq + 1));
     return true;
+}
+
+QByteArray unquoted(const QByteArray& value) {
+    const bool quoted = value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+                        value.back() == value.front();
+    return quoted ? value.mid(1, value.size() - 2) : value;
 }
 
 Location locate(const QList<Line>& lines, const QByteArray& section, const QByteArray& key) {

@@ -18,10 +18,13 @@ QByteArray joinLines(const QList<Line>& lines);
 // ASCII case-insensitive comparison that never folds the second byte of a double-byte character.
 bool namesEqual(const QByteArray& a, const QByteArray& b);
 
-// "[name]" (leading blanks allowed) gives the trimmed name; anything else gives nothing.
+// "[name]" (leading blanks allowed) gives the trimmed name; anything else, "[name" without
+// its "]" included, gives nothing.
 bool sectionName(const QByteArray& content, QByteArray* name);
 // "key = value" gives the trimmed key and value; a line without "=" is no key.
 bool keyValue(const QByteArray& content, QByteArray* key, QByteArray* value);
+// A value in matching quotes ("abc" or 'abc') reads without them; anything else as it is.
+QByteArray unquoted(const QByteArray& value);
 
 // Position of a key within the first section of that name.
 struct Location {

@@ -3,10 +3,10 @@
 #include "platform/text_codec.h"
 
 #include <QtGlobal>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
+#include <string_view>
 
 namespace conv {
 namespace {
@@ -49,6 +49,45 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// Decimal magnitude of a number that from_chars found out of range: above 0 it overflowed,
+// otherwise it underflowed. number is "[-]digits[.digits][e[+-]digits]".
+long long decimalMagnitude(std::string_view number) {
+    qsizetype i = number.starts_with('-') ? 1 : 0;
+    long long magnitude = 0;
+    bool seenNonZero = false;
+    for (; i < qsizetype(number.size()) && isDigit(number[i]); ++i) {
+        seenNonZero = seenNonZero || number[i] != '0';
+        magnitude += seenNonZero ? 1 : 0;
+    }
+    if (!seenNonZero && i < qsizetype(number.size()) && number[i] == '.') {
+        for (++i; i < qsizetype(number.size()) && number[i] == '0'; ++i)
+            --magnitude;
+    }
+    const size_t e = number.find_first_of("eE");
+    if (e == std::string_view::npos)
+        return magnitude;
+    size_t j = e + 1;
+    const bool negative = number[j] == '-';
+    if (number[j] == '+' || number[j] == '-')
+        ++j;
+    long long exponent = 0;
+    for (; j < number.size(); ++j)
+        exponent = std::min(exponent * 10 + (number[j] - '0'), 1000000LL); // saturates
+    return negative ? magnitude - exponent : magnitude + exponent;
+}
+
+// Locale-independent: the desktop's locale (which Qt applies) never changes the point.
+double parseNumber(std::string_view number) {
+    double value = 0.0;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (result.ec != std::errc::result_out_of_range)
+        return value;
+    if (decimalMagnitude(number) <= 0)
+        return 0.0;
+    const double largest = std::numeric_limits<double>::max();
+    return number.starts_with('-') ? -largest : largest;
+}
+
 int clampToInt(double value) {
     if (std::isnan(value))
         return 0;
@@ -66,8 +105,12 @@ double textToNumber(const QByteArray& text) {
     qsizetype i = 0;
     while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\r' || s[i] == '\n'))
         ++i;
+    // One optional sign; from_chars takes a minus only, so a plus is skipped.
+    const bool plus = i < s.size() && s[i] == '+';
+    if (plus)
+        ++i;
     const qsizetype begin = i;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+    if (!plus && i < s.size() && s[i] == '-')
         ++i;
     qsizetype digits = 0;
     while (i < s.size() && isDigit(s[i])) {
@@ -94,11 +137,7 @@ double textToNumber(const QByteArray& text) {
             end = j;
         }
     }
-    const QByteArray number = s.mid(begin, end - begin);
-    const double value = std::strtod(number.constData(), nullptr);
-    return std::isfinite(value) ? value
-                                : (value > 0 ? std::numeric_limits<double>::max()
-                                             : -std::numeric_limits<double>::max());
+    return parseNumber(std::string_view(s.constData() + begin, size_t(end - begin)));
 }
 
 int textToInt(const QByteArray& text) {
@@ -110,9 +149,11 @@ QByteArray numberToText(int value) {
 }
 
 QByteArray numberToText(double value) {
+    // to_chars with a precision writes exactly what printf's "%.13g" writes in the C locale.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.13g", value);
-    return QByteArray(buffer);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 13);
+    return QByteArray(buffer, result.ptr - buffer);
 }
 
 QByteArray boolToText(bool value) {

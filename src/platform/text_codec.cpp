@@ -26,4 +26,22 @@ bool isValidCodePage(const QByteArray& bytes) {
     return !decoder.hasError();
 }
 
+QByteArray leftWholeCharacters(const QByteArray& bytes, qsizetype maxBytes) {
+    if (bytes.size() <= maxBytes)
+        return bytes;
+    const auto byteAt = [&bytes](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
+    qsizetype end = 0; // end of the last whole character that fits
+    while (end < maxBytes) {
+        qsizetype length = 1;
+        if (byteAt(end) >= 0x81 && byteAt(end) <= 0xFE && end + 1 < bytes.size()) {
+            const unsigned char second = byteAt(end + 1);
+            length = (second >= 0x30 && second <= 0x39) ? 4 : 2;
+        }
+        if (end + length > maxBytes)
+            break;
+        end += length;
+    }
+    return bytes.left(end);
+}
+
 } // namespace codec

@@ -20,4 +20,8 @@ QByteArray cp(const char* utf8Literal);
 // True when the bytes decode as GB18030 without error.
 bool isValidCodePage(const QByteArray& bytes);
 
+// At most maxBytes bytes from the start, cut back so that no character is left in part (a
+// double-byte character, or a four-byte GB18030 sequence).
+QByteArray leftWholeCharacters(const QByteArray& bytes, qsizetype maxBytes);
+
 } // namespace codec

@@ -182,6 +182,20 @@ TEST_F(PasswordWindowTest, DifferentRepeatChangesNothing) {
     EXPECT_TRUE(window->isVisible());
 }
 
+TEST_F(PasswordWindowTest, CancellingTheRepeatChangesNothingAndClaimsNothing) {
+    setPassword("abc");
+    const QByteArray before = folder.readFile("/peizhi.a");
+    open();
+    type("abc");
+    fakes.dialogs.inputAnswers = {QStringLiteral("new1"), std::nullopt};
+    click("按钮_修改密码");
+    EXPECT_EQ(fakes.dialogs.inputs.size(), 2);
+    EXPECT_TRUE(fakes.dialogs.messages.isEmpty()) << messageTexts().join('|').toStdString();
+    EXPECT_EQ(folder.readFile("/peizhi.a"), before);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(PasswordStore(config).matches("abc"));
+}
+
 TEST_F(PasswordWindowTest, CancellingTheNewPasswordStoresTheCurrentOneAfresh) {
     setPassword("abc");
     const QByteArray before = stored();

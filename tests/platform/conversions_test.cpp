@@ -1,10 +1,30 @@
 #include "platform/conversions.h"
 #include "platform/text_codec.h"
 
+#include <clocale>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <string>
 
 using codec::cp;
+
+namespace {
+
+// The desktop's locale, as Qt sets it at start-up, with a comma as the decimal separator.
+class CommaDecimalLocale : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        m_previous = std::setlocale(LC_NUMERIC, nullptr);
+        ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr)
+            << "the locale de_DE.UTF-8 is missing; scripts/install-deps.sh generates it";
+    }
+    void TearDown() override { std::setlocale(LC_NUMERIC, m_previous.c_str()); }
+
+  private:
+    std::string m_previous;
+};
+
+} // namespace
 
 TEST(TextToNumber, ParsesTheLongestLeadingNumber) {
     struct Case {
@@ -18,6 +38,8 @@ TEST(TextToNumber, ParsesTheLongestLeadingNumber) {
         {"  42abc", 42},
         {"-2.5", -2.5},
         {"+7", 7},
+        {"+-7", 0},
+        {"-+7", 0},
         {".5", 0.5},
         {"5.", 5},
         {"1e3", 1000},
@@ -39,6 +61,10 @@ TEST(TextToNumber, ParsesTheLongestLeadingNumber) {
         {"3人", 3},
         {"人3", 0},
         {"1e999", 1.7976931348623157e308},
+        {"-1e999", -1.7976931348623157e308},
+        {"1e-999", 0},
+        {"0.00001e-320", 0},
+        {"123456789e-330", 1.23456789e-322},
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(conv::textToNumber(cp(c.text)), c.expected) << c.text;
@@ -54,6 +80,16 @@ TEST(NumberToText, UsesPlainIntegersAndThirteenSignificantDigits) {
     EXPECT_EQ(conv::numberToText(1.0 / 3.0), "0.3333333333333");
     EXPECT_EQ(conv::boolToText(true), cp("真"));
     EXPECT_EQ(conv::boolToText(false), cp("假"));
+}
+
+TEST_F(CommaDecimalLocale, NumbersStillUseThePoint) {
+    EXPECT_EQ(conv::textToNumber("0.5"), 0.5);
+    EXPECT_EQ(conv::textToNumber(cp("－１２．５ｅ１")), -125);
+    EXPECT_EQ(conv::textToNumber("0,5"), 0) << "a comma ends the number";
+    EXPECT_EQ(conv::textToInt("2.9"), 2);
+    EXPECT_EQ(conv::numberToText(0.5), "0.5");
+    EXPECT_EQ(conv::numberToText(-1234.25), "-1234.25");
+    EXPECT_EQ(conv::numberToText(1.0 / 3.0), "0.3333333333333");
 }
 
 TEST(IntegerConversion, TruncatesOrFloorsAndStaysInRange) {

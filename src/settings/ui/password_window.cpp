@@ -70,18 +70,19 @@ void PasswordWindow::changePassword() {
         return;
     }
 
-    // Cancelling either input keeps the current password (it is stored afresh below).
+    // Cancelling the new password keeps the current one (it is stored afresh below).
+    // Cancelling the repeat abandons the change: nothing is written and nothing reported.
     QByteArray next = current;
     QString first;
     if (m_services.dialogs.inputBox(kNewPasswordPrompt, kNewPasswordPrompt, first, true)) {
         QString second;
-        if (m_services.dialogs.inputBox(kRepeatPrompt, kNewPasswordPrompt, second, true)) {
-            if (first != second) {
-                m_services.dialogs.messageBox(QStringLiteral("两次输入的密码不一致！"));
-                return;
-            }
-            next = codec::fromUnicode(first);
+        if (!m_services.dialogs.inputBox(kRepeatPrompt, kNewPasswordPrompt, second, true))
+            return;
+        if (first != second) {
+            m_services.dialogs.messageBox(QStringLiteral("两次输入的密码不一致！"));
+            return;
         }
+        next = codec::fromUnicode(first);
     }
 
     QString error;
