@@ -1,9 +1,9 @@
 #include "draw/list_encoding.h"
 
 #include "platform/text_codec.h"
+#include "platform/utf8_evidence.h"
 
 #include <QStringDecoder>
-#include <cstring>
 
 namespace listenc {
 
@@ -13,114 +13,14 @@ const char kBom[] = "\xEF\xBB\xBF";
 bool hasBom(const QByteArray& bytes) {
     return bytes.startsWith(QByteArray::fromRawData(kBom, 3));
 }
-
-bool isContinuation(unsigned char c) {
-    return (c & 0xC0) == 0x80;
-}
-
-// Length of the multi-byte sequence at p (2..4), or 0 when it is not valid UTF-8 (overlong
-// forms, surrogates and code points above U+10FFFF are rejected).
-int sequenceLength(const unsigned char* p, const unsigned char* end) {
-    const unsigned char c = p[0];
-    const qsizetype left = end - p;
-    if (c >= 0xC2 && c <= 0xDF)
-        return left >= 2 && isContinuation(p[1]) ? 2 : 0;
-    if (c >= 0xE0 && c <= 0xEF) {
-        if (left < 3 || !isContinuation(p[1]) || !isContinuation(p[2]))
-            return 0;
-        if (c == 0xE0 && p[1] < 0xA0)
-            return 0; // overlong
-        if (c == 0xED && p[1] > 0x9F)
-            return 0; // surrogate
-        return 3;
-    }
-    if (c >= 0xF0 && c <= 0xF4) {
-        if (left < 4 || !isContinuation(p[1]) || !isContinuation(p[2]) || !isContinuation(p[3]))
-            return 0;
-        if (c == 0xF0 && p[1] < 0x90)
-            return 0; // overlong
-        if (c == 0xF4 && p[1] > 0x8F)
-            return 0; // above U+10FFFF
-        return 4;
-    }
-    return 0;
-}
-
-// Whether a decoded character is one a Chinese list is written with: ideographs (with the
-// extensions and compatibility forms), CJK, full-width and general punctuation, and the few
-// signs names and numbers use (the middle dot of transcribed names, circled numbers, Roman
-// numerals).
-bool isChineseTextCharacter(char32_t c) {
-    return c == 0xB7 || c == 0xD7 || (c >= 0x2000 && c <= 0x206F) || (c >= 0x2150 && c <= 0x218F) ||
-           (c >= 0x2460 && c <= 0x24FF) || (c >= 0x3000 && c <= 0x303F) ||
-           (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
-           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
-           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3134F);
-}
-
-char32_t decodeSequence(const unsigned char* p, int length) {
-    switch (length) {
-    case 2:
-        return char32_t(p[0] & 0x1F) << 6 | (p[1] & 0x3F);
-    case 3:
-        return char32_t(p[0] & 0x0F) << 12 | char32_t(p[1] & 0x3F) << 6 | (p[2] & 0x3F);
-    default:
-        return char32_t(p[0] & 0x07) << 18 | char32_t(p[1] & 0x3F) << 12 |
-               char32_t(p[2] & 0x3F) << 6 | (p[3] & 0x3F);
-    }
-}
-
-struct Utf8Survey {
-    bool valid = true;
-    qsizetype nonAscii = 0; // decoded characters beyond ASCII
-    qsizetype chinese = 0;  // of those, the ones Chinese text is written with
-};
-
-// Validates and counts the non-ASCII characters. Stops at the first invalid byte, so a GBK
-// list is usually rejected within its first Chinese characters.
-Utf8Survey surveyUtf8(const char* data, qsizetype size) {
-    const auto* p = reinterpret_cast<const unsigned char*>(data);
-    const auto* end = p + size;
-    Utf8Survey survey;
-    while (p < end) {
-        // Skip ASCII eight bytes at a time.
-        while (end - p >= 8) {
-            quint64 word;
-            std::memcpy(&word, p, 8);
-            if (word & 0x8080808080808080ull)
-                break;
-            p += 8;
-        }
-        if (p == end)
-            break;
-        if (*p < 0x80) {
-            ++p;
-            continue;
-        }
-        const int length = sequenceLength(p, end);
-        if (length == 0) {
-            survey.valid = false;
-            return survey;
-        }
-        ++survey.nonAscii;
-        survey.chinese += isChineseTextCharacter(decodeSequence(p, length));
-        p += length;
-    }
-    return survey;
-}
 } // namespace
 
 bool isValidUtf8(const char* data, qsizetype size) {
-    return surveyUtf8(data, size).valid;
+    return utf8evidence::isValidUtf8(data, size);
 }
 
 Encoding detect(const QByteArray& bytes) {
-    if (hasBom(bytes))
-        return Encoding::Utf8;
-    const Utf8Survey survey = surveyUtf8(bytes.constData(), bytes.size());
-    // A few accented Latin letters in a Chinese list are fine; a list that reads mostly as
-    // other scripts is GBK.
-    if (survey.valid && survey.nonAscii > 0 && survey.chinese * 2 > survey.nonAscii)
+    if (hasBom(bytes) || utf8evidence::isChineseUtf8(bytes))
         return Encoding::Utf8;
     return Encoding::CodePage;
 }
