@@ -43,6 +43,29 @@ QString LoadingWindow::text() const {
     return m_label->text();
 }
 
+void LoadingWindow::setEventName(const QString& name) {
+    m_eventName = name;
+    if (!m_eventLabel) {
+        m_eventLabel = new QLabel(this);
+        m_eventLabel->setObjectName(QStringLiteral("标签_活动名称"));
+        m_eventLabel->setGeometry(10, 50, 480, 28);
+        m_eventLabel->setAlignment(Qt::AlignCenter);
+        QFont font = m_eventLabel->font();
+        font.setPixelSize(16);
+        m_eventLabel->setFont(font);
+        QPalette palette = m_eventLabel->palette();
+        palette.setColor(QPalette::WindowText, QColor(110, 70, 10));
+        m_eventLabel->setPalette(palette);
+        setFixedSize(500, 84);
+    }
+    m_eventLabel->setText(QStringLiteral("活动：%1").arg(name));
+    m_eventLabel->show();
+}
+
+QString LoadingWindow::eventName() const {
+    return m_eventName;
+}
+
 void LoadingWindow::showCentred() {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (screen) {
