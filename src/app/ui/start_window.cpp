@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "platform/event_folder.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -44,7 +45,23 @@ StartWindow::StartWindow(RecentEvents& recent, Dialogs& dialogs, QWidget* parent
     : QDialog(parent), m_recent(recent), m_dialogs(dialogs) {
     setObjectName(QStringLiteral("StartWindow"));
     setWindowTitle(caption());
-    resize(620, 440);
+    resize(640, 500);
+
+    // The program's icon and name over the list, as the menu entry shows them.
+    auto* banner = new QHBoxLayout;
+    const QPixmap icon = QApplication::windowIcon().pixmap(56, 56);
+    if (!icon.isNull()) {
+        auto* iconLabel = new QLabel;
+        iconLabel->setPixmap(icon);
+        banner->addWidget(iconLabel);
+    }
+    auto* title = new QLabel(
+        QStringLiteral("<b>Sortilo 抽奖</b><br><small>打开最近的活动，或打开、新建一个活动"
+                       "文件夹。</small>"));
+    QFont titleFont = title->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.5);
+    title->setFont(titleFont);
+    banner->addWidget(title, 1);
 
     auto* heading = new QLabel(QStringLiteral("最近的活动"));
     QFont headingFont = heading->font();
@@ -82,6 +99,8 @@ StartWindow::StartWindow(RecentEvents& recent, Dialogs& dialogs, QWidget* parent
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(18, 16, 18, 16);
+    layout->addLayout(banner);
+    layout->addSpacing(8);
     layout->addWidget(heading);
     layout->addWidget(m_list, 1);
     layout->addSpacing(6);
