@@ -1,19 +1,53 @@
+#include "app/command_line.h"
+#include "app/launch.h"
+#include "app/recent_events.h"
 #include "app/ui/app.h"
-#include "platform/event_folder.h"
+#include "app/ui/start_window.h"
+#include "platform/ui/qt_dialogs.h"
 
 #include <QApplication>
 #include <cstdio>
 
+namespace {
+
+QStringList rawArguments(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    // --help and --version work without a display: no application object exists yet.
+    if (const auto answer = command_line::answerWithoutWindow(rawArguments(argc, argv))) {
+        std::fputs(qPrintable(answer->standardOutput), stdout);
+        std::fputs(qPrintable(answer->standardError), stderr);
+        return answer->exitCode;
+    }
     QApplication application(argc, argv);
     QString error;
-    const auto folder = EventFolder::fromArguments(QApplication::arguments(),
-                                                   QCoreApplication::applicationDirPath(), &error);
-    if (!folder) {
+    const auto choice =
+        launch::choose(QApplication::arguments(), QCoreApplication::applicationDirPath(), &error);
+    if (!choice) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 2;
     }
     App::prepareApplication();
+
+    RecentEvents recent;
+    std::optional<EventFolder> folder = choice->folder;
+    if (choice->source == launch::Source::StartWindow) {
+        QtDialogs dialogs;
+        StartWindow start(recent, dialogs);
+        dialogs.setOwner(&start);
+        if (start.exec() != QDialog::Accepted)
+            return 0;
+        folder.emplace(start.chosenFolder());
+    } else if (choice->source == launch::Source::Argument) {
+        recent.add(folder->dir());
+    }
     App sortilo(*folder);
     sortilo.start();
     return QApplication::exec();

@@ -10,6 +10,10 @@ namespace {
 const QByteArray kCrLf("\r\n");
 }
 
+QString ConfigFile::fileName() {
+    return QStringLiteral("/peizhi.a");
+}
+
 ConfigFile::ConfigFile(const QString& path) : m_path(path) {}
 
 QByteArray ConfigFile::read(const ConfigKey& key, const QByteArray& fallback) const {

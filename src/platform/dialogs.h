@@ -51,6 +51,8 @@ class Dialogs {
 
     // filter has the form "描述(*.jpg)|*.jpg". Returns the chosen path, or nothing on cancel.
     virtual std::optional<QString> chooseFile(const QString& filter) = 0;
+    // A folder, existing or made in the dialog; nothing on cancel.
+    virtual std::optional<QString> chooseFolder(const QString& caption) = 0;
     virtual std::optional<FontChoice> chooseFont() = 0;
     // The font choice opened on a current font and colour (what the operator is changing).
     // Without an own implementation it opens as chooseFont() does.

@@ -10,6 +10,11 @@ EventFolder::EventFolder(const QString& directory) {
     m_dir = cleaned;
 }
 
+QString EventFolder::name() const {
+    const QString own = QFileInfo(m_dir).fileName();
+    return own.isEmpty() ? m_dir : own;
+}
+
 QString EventFolder::path(const QString& relativeName) const {
     QString relative = relativeName;
     relative.replace(QLatin1Char('\\'), QLatin1Char('/'));

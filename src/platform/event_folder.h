@@ -4,14 +4,17 @@
 #include <QStringList>
 #include <optional>
 
-// The one folder whose files the program reads and writes: the executable's folder, or the
-// folder given as the single command-line argument. Relative names may use "\" or "/".
+// The one folder whose files the program reads and writes: the folder given as the single
+// command-line argument, the executable's folder when it holds an event, or the folder chosen
+// in the start window. Relative names may use "\" or "/".
 class EventFolder {
   public:
     explicit EventFolder(const QString& directory);
 
     // The folder without a trailing separator.
     QString dir() const { return m_dir; }
+    // The folder's own name, as the operator knows the event ("年会2026"); "/" for the root.
+    QString name() const;
     // dir() followed by the relative name, with "\" turned into "/".
     QString path(const QString& relativeName) const;
 

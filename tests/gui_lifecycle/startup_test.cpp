@@ -13,8 +13,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QSet>
 #include <QTimer>
@@ -327,4 +329,19 @@ TEST_F(LifecycleTest, ThePleaseWaitWindowShowsWhileTheListLoadsAndWhileProgressI
     EXPECT_TRUE(f.program().lifecycle().shutdown());
     EXPECT_EQ(seen, QStringList({"正在保存进度，请稍后..."}));
     EXPECT_FALSE(anyPleaseWaitWindowVisible());
+}
+
+TEST_F(LifecycleTest, ThePleaseWaitWindowNamesTheEventFolder) {
+    writeList(numbered("员工", 10));
+    QStringList seen;
+    QTimer::singleShot(0, [&seen] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (qobject_cast<LoadingWindow*>(widget) && widget->isVisible())
+                if (auto* name = widget->findChild<QLabel*>(QStringLiteral("标签_活动名称")))
+                    seen << name->text();
+    });
+    ASSERT_TRUE(start());
+    const QString folderName = QFileInfo(f.folder.dir()).fileName();
+    ASSERT_FALSE(folderName.isEmpty());
+    EXPECT_EQ(seen, QStringList({QStringLiteral("活动：") + folderName}));
 }

@@ -84,3 +84,18 @@ TEST(LoadingWindow, RepaintsDuringALongJobThatCallsKeepPainted) {
     busyJob(window, true);
     EXPECT_GE(counter.paints, 2);
 }
+
+TEST(LoadingWindow, AnEventNameGetsASecondLineUnderTheText) {
+    LoadingWindow window;
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("标签_活动名称")), nullptr);
+    window.setEventName(QStringLiteral("年会2026"));
+    auto* name = window.findChild<QLabel*>(QStringLiteral("标签_活动名称"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), QStringLiteral("活动：年会2026"));
+    EXPECT_EQ(window.text(), LoadingWindow::loadingText()); // the red line is unchanged
+    // Both lines fit, one under the other.
+    const QRect red = window.findChild<QLabel*>(QStringLiteral("透明标签1"))->geometry();
+    EXPECT_GE(name->geometry().top(), red.top() + red.height() / 2 + 10);
+    EXPECT_TRUE(window.rect().contains(name->geometry()));
+    EXPECT_EQ(window.width(), 500);
+}

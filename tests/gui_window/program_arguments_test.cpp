@@ -42,3 +42,27 @@ TEST(ProgramArguments, MoreThanOneArgumentEndsWithCodeTwo) {
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.errors.contains(QStringLiteral("usage")));
 }
+
+TEST(ProgramArguments, HelpAndVersionWorkWithoutADisplay) {
+    struct Case {
+        const char* option;
+        const char* output;
+    };
+    for (const Case c : {Case{"--version", "sortilo 4.8\n"}, Case{"--help", "Usage: sortilo"}}) {
+        SCOPED_TRACE(c.option);
+        QProcess process;
+        process.setProgram(QStringLiteral(SORTILO_TEST_BINARY_DIR "/src/sortilo"));
+        process.setArguments({QString::fromUtf8(c.option)});
+        // A window would need this X display, which does not exist.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":9999"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        process.setProcessEnvironment(environment);
+        process.start();
+        ASSERT_TRUE(process.waitForFinished(20000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+        EXPECT_TRUE(QString::fromUtf8(process.readAllStandardOutput()).startsWith(c.output));
+    }
+}

@@ -33,13 +33,14 @@ RealProgram::~RealProgram() {
     kill();
 }
 
-bool RealProgram::start(const QString& eventDir) {
+bool RealProgram::startWith(const QStringList& arguments) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", m_screen.display());
     environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("XDG_CONFIG_HOME", m_configHome.path());
     m_process.setProcessEnvironment(environment);
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start(QStringLiteral(SORTILO_TEST_BINARY_DIR "/src/sortilo"), {eventDir});
+    m_process.start(QStringLiteral(SORTILO_TEST_BINARY_DIR "/src/sortilo"), arguments);
     return m_process.waitForStarted(10000);
 }
 

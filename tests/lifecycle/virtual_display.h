@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QThread>
 #include <optional>
 
@@ -113,7 +114,11 @@ class RealProgram {
     explicit RealProgram(const VirtualDisplay& screen) : m_screen(screen) {}
     ~RealProgram();
 
-    bool start(const QString& eventDir);
+    bool start(const QString& eventDir) { return startWith({eventDir}); }
+    // The program with these arguments (none: it looks for its event itself). Its user
+    // settings (the recent events) live in configHome(), never in the real home.
+    bool startWith(const QStringList& arguments);
+    QString configHome() const { return m_configHome.path(); }
     // SIGKILL: the program ends at once, as in a power cut or crash.
     void kill();
     // Opens the popup menu with the right button on the background and chooses "退出", then
@@ -123,5 +128,6 @@ class RealProgram {
 
   private:
     const VirtualDisplay& m_screen;
+    QTemporaryDir m_configHome;
     QProcess m_process;
 };

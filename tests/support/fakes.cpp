@@ -44,6 +44,17 @@ std::optional<QString> FakeDialogs::chooseFile(const QString& filter) {
     return answer;
 }
 
+std::optional<QString> FakeDialogs::chooseFolder(const QString& caption) {
+    folderCaptions.push_back(caption);
+    if (folderAnswers.empty()) {
+        ADD_FAILURE() << "unexpected folder dialog: " << caption.toStdString();
+        return std::nullopt;
+    }
+    const auto answer = folderAnswers.front();
+    folderAnswers.pop_front();
+    return answer;
+}
+
 std::optional<FontChoice> FakeDialogs::chooseFont() {
     ++fontRequests;
     if (fontAnswers.empty()) {

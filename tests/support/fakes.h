@@ -34,6 +34,7 @@ class FakeDialogs : public Dialogs {
     bool inputBox(const QString& prompt, const QString& title, QString& value,
                   bool masked = false) override;
     std::optional<QString> chooseFile(const QString& filter) override;
+    std::optional<QString> chooseFolder(const QString& caption) override;
     std::optional<FontChoice> chooseFont() override;
     std::optional<FontChoice> chooseFontFrom(const FontChoice& current) override;
     std::optional<quint32> chooseColour(quint32 initial) override;
@@ -43,6 +44,7 @@ class FakeDialogs : public Dialogs {
     std::deque<int> messageAnswers;
     std::deque<std::optional<QString>> inputAnswers; // nothing = cancel
     std::deque<std::optional<QString>> fileAnswers;
+    std::deque<std::optional<QString>> folderAnswers;
     std::deque<std::optional<FontChoice>> fontAnswers;
     std::deque<std::optional<quint32>> colourAnswers;
     // Called inside a message box, before it returns (for example to act while it is open).
@@ -51,6 +53,7 @@ class FakeDialogs : public Dialogs {
     QVector<Message> messages;
     QVector<Input> inputs;
     QStringList fileFilters;
+    QStringList folderCaptions;
     int fontRequests = 0;
     QVector<FontChoice> fontCurrents; // what chooseFontFrom opened on
     int colourRequests = 0;

@@ -6,6 +6,7 @@
 #include "app/ui/lifecycle.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -24,6 +25,12 @@ App::~App() = default;
 
 void App::prepareApplication() {
     QApplication::setApplicationName(QStringLiteral("Sortilo"));
+    // The menu entry the desktop shows this program's windows under.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.sortilo.Sortilo"));
+    QIcon icon;
+    for (const int size : {32, 64, 256})
+        icon.addFile(QStringLiteral(":/icons/sortilo-%1.png").arg(size));
+    QApplication::setWindowIcon(icon);
     cjk_fonts::install();
     // Qt's own dialogs (files, fonts, colours) speak Chinese like the rest of the program.
     auto* translator = new QTranslator(qApp);

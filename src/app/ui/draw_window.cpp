@@ -29,7 +29,7 @@ QString name(const char* utf8) {
 
 DrawWindow::DrawWindow(const EventFolder& folder, Services services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_folder(folder),
-      m_config(folder.path(QStringLiteral("/peizhi.a"))), m_services(services),
+      m_config(folder.path(ConfigFile::fileName())), m_services(services),
       m_backgroundColour(QColor::fromRgb(stage::kDesignedBackground)) {
     setObjectName(QStringLiteral("DrawWindow"));
     setWindowTitle(QStringLiteral("SortiloVer4.8"));

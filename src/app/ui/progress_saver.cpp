@@ -18,6 +18,7 @@ bool save(DrawProgram& program) {
     bool saved = false;
     {
         LoadingWindow saving(LoadingWindow::savingText());
+        saving.setEventName(program.folder().name());
         saving.showCentred();
         DrawEngine& engine = program.engine();
         saved = progress_file::save(program.folder(), program.window().config(), engine.state(),

@@ -46,6 +46,7 @@ bool StartupSequence::run() {
     window_configuration::apply(m_program);
 
     LoadingWindow loading(LoadingWindow::loadingText());
+    loading.setEventName(m_program.folder().name());
     loading.showCentred();
     loadPool(source, loading);
 

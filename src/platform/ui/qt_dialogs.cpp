@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -131,6 +132,13 @@ bool QtDialogs::inputBox(const QString& prompt, const QString& title, QString& v
 std::optional<QString> QtDialogs::chooseFile(const QString& filter) {
     const QString path = QFileDialog::getOpenFileName(owner(), QStringLiteral("打开"), QString(),
                                                       toQtFileFilter(filter));
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+std::optional<QString> QtDialogs::chooseFolder(const QString& caption) {
+    const QString path = QFileDialog::getExistingDirectory(owner(), caption, QDir::homePath());
     if (path.isEmpty())
         return std::nullopt;
     return path;

@@ -18,6 +18,7 @@ class QtDialogs : public Dialogs {
     bool inputBox(const QString& prompt, const QString& title, QString& value,
                   bool masked = false) override;
     std::optional<QString> chooseFile(const QString& filter) override;
+    std::optional<QString> chooseFolder(const QString& caption) override;
     std::optional<FontChoice> chooseFont() override;
     std::optional<FontChoice> chooseFontFrom(const FontChoice& current) override;
     std::optional<quint32> chooseColour(quint32 initial) override;

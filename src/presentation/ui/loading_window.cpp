@@ -55,14 +55,50 @@ QString LoadingWindow::text() const {
 void LoadingWindow::setDetail(const QString& detail) {
     m_detail->setText(detail);
     m_detail->setVisible(!detail.isEmpty());
-    const QPoint centre = geometry().center();
-    setFixedSize(500, detail.isEmpty() ? 60 : 84);
-    if (isVisible())
-        move(centre - rect().center());
+    placeExtraLines();
 }
 
 QString LoadingWindow::detail() const {
     return m_detail->text();
+}
+
+void LoadingWindow::setEventName(const QString& name) {
+    m_eventName = name;
+    if (!m_eventLabel) {
+        m_eventLabel = new QLabel(this);
+        m_eventLabel->setObjectName(QStringLiteral("标签_活动名称"));
+        m_eventLabel->setGeometry(10, 50, 480, 28);
+        m_eventLabel->setAlignment(Qt::AlignCenter);
+        QFont font = m_eventLabel->font();
+        font.setPixelSize(16);
+        m_eventLabel->setFont(font);
+        QPalette palette = m_eventLabel->palette();
+        palette.setColor(QPalette::WindowText, QColor(110, 70, 10));
+        m_eventLabel->setPalette(palette);
+    }
+    m_eventLabel->setText(QStringLiteral("活动：%1").arg(name));
+    m_eventLabel->show();
+    placeExtraLines();
+}
+
+// The smaller lines (event name, then detail) stack under the red text; the window grows to
+// hold them and stays centred where it was.
+void LoadingWindow::placeExtraLines() {
+    int bottom = 50;
+    for (QLabel* line : {m_eventLabel, m_detail}) {
+        if (!line || line->isHidden())
+            continue;
+        line->setGeometry(10, bottom, 480, 28);
+        bottom += 28;
+    }
+    const QPoint centre = geometry().center();
+    setFixedSize(500, bottom == 50 ? 60 : bottom + 6);
+    if (isVisible())
+        move(centre - rect().center());
+}
+
+QString LoadingWindow::eventName() const {
+    return m_eventName;
 }
 
 void LoadingWindow::showCentred() {

@@ -25,6 +25,10 @@ class LoadingWindow : public QWidget {
     void setDetail(const QString& detail);
     QString detail() const;
 
+    // A second, smaller line naming the event ("活动：<name>"); the window grows to hold it.
+    void setEventName(const QString& name);
+    QString eventName() const;
+
     // Shows the window centred on the screen and returns once it is on screen and painted,
     // so a long job that starts right after shows a finished window.
     void showCentred();
@@ -40,5 +44,9 @@ class LoadingWindow : public QWidget {
   private:
     QLabel* m_label;
     QLabel* m_detail;
+    QLabel* m_eventLabel = nullptr;
+    QString m_eventName;
     QElapsedTimer m_sinceRepaint;
+
+    void placeExtraLines();
 };

@@ -1,0 +1,68 @@
+#include "app/new_event.h"
+
+#include "app/launch.h"
+#include "app/titles.h"
+#include "config/config_file.h"
+#include "draw/draw_engine.h"
+#include "draw/list_encoding.h"
+#include "draw/prize_settings.h"
+#include "platform/event_folder.h"
+#include "platform/files.h"
+#include "settings/initialisation.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace new_event {
+
+QByteArray participantListText(const QByteArray& listBytes) {
+    QByteArray text;
+    text.reserve(listBytes.size() + listBytes.size() / 8);
+    const QByteArray bytes = listenc::toCodePage(listBytes);
+    for (QByteArray line : bytes.split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (line.isEmpty())
+            continue;
+        text += line;
+        text += "\r\n";
+    }
+    return text;
+}
+
+Outcome create(const QString& dir, const QString& listPath, QString* error) {
+    auto fail = [&](const QString& reason) {
+        if (error)
+            *error = reason;
+        return Outcome::Failed;
+    };
+    if (!QFileInfo(dir).isDir())
+        return fail(QStringLiteral("%1: 文件夹不存在").arg(dir));
+    if (launch::isEventFolder(dir))
+        return Outcome::AlreadyAnEvent;
+    QFile listFile(listPath);
+    if (!listFile.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("%1: 无法读取（%2）").arg(listPath, listFile.errorString()));
+    const QByteArray list = participantListText(listFile.readAll());
+    if (list.trimmed().isEmpty())
+        return fail(QStringLiteral("%1: 名单中没有任何号码").arg(listPath));
+
+    const EventFolder folder(dir);
+    const QString listTarget = folder.path(DrawEngine::participantListName());
+    QString reason;
+    if (!files::writeFileBytes(listTarget, list, &reason))
+        return fail(reason);
+    // The settings as an initialisation leaves them, taken from the designed panel.
+    const PrizeSettings designed;
+    const auto values =
+        InitialisationValues::from(designed, titles::defaultText(), titles::defaultText());
+    ConfigFile config(folder.path(ConfigFile::fileName()));
+    if (!initialisation::resetEventFolder(folder, config, values, {}, &reason)) {
+        files::deleteFile(listTarget);
+        files::deleteFile(config.path());
+        return fail(reason);
+    }
+    return Outcome::Created;
+}
+
+} // namespace new_event
