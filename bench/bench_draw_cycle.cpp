@@ -1,17 +1,20 @@
 // The draw cycle as the operator runs it, on a 1,000,000-entry pool with 50 winners per draw
 // and the default 30 ms scroll delay, in the real draw window:
-// - stop → winners on screen: 50 winners picked from the pool and painted in the window; and
+// - stop → winners on screen: 50 winners picked from the pool, the crash-recovery record
+//   written and synced ahead of them, and the winners painted in the window; and
 //   the whole stop handler, which then writes the results file once per winner and waits for
 //   the disk once;
 // - the rolling rhythm: refreshes per second, the longest gap between two, and the CPU the
 //   whole program uses while the entries roll.
 // Run it under Xvfb (xvfb-run -s "-screen 0 1920x1080x24") to paint through a real X server;
 // without a display it uses Qt's offscreen platform.
+#include "app/recovery_recorder.h"
 #include "app/ui/draw_cycle.h"
 #include "app/ui/draw_program.h"
 #include "app/ui/draw_window.h"
 #include "app/ui/level_choice.h"
 #include "app/ui/level_selector.h"
+#include "app/ui/lifecycle.h"
 #include "app/ui/prize_panel_connector.h"
 #include "app/ui/stage_look.h"
 #include "draw/draw_engine.h"
@@ -56,6 +59,8 @@ class Event {
         settings.setOption(PrizeSettings::Option::AutoStop, "0");
         engine().loadPool(list);
         engine().state().setScrollDelay(30);
+        // The crash-recovery record runs, so every stop writes it ahead of the winners.
+        m_program->lifecycle().recovery().beginRun();
 
         DrawWindow& window = m_program->window();
         window.levelSelector()->addLevel(QStringLiteral("一等奖"));

@@ -107,29 +107,15 @@ void BM_ProgressSave(benchmark::State& state) {
 }
 BENCHMARK(BM_ProgressSave)->Iterations(5)->Unit(benchmark::kMillisecond);
 
-// The GUI thread's share of the record after a draw: a copy of the state, handed over.
-void BM_RecordAfterDraw(benchmark::State& state) {
+// The record written ahead of a draw's winners, on the GUI thread and synced to the disk
+// before the winners are painted: a copy of the counts, the removed entries and the results.
+void BM_RecordAheadOfDraw(benchmark::State& state) {
     auto program = startedAfterDraws(2);
     RecoveryRecorder& recovery = program->lifecycle().recovery();
-    for (auto _ : state) {
+    for (auto _ : state)
         recovery.recordAhead();
-        state.PauseTiming();
-        recovery.waitForWrites();
-        state.ResumeTiming();
-    }
 }
-BENCHMARK(BM_RecordAfterDraw)->Iterations(50)->Unit(benchmark::kMillisecond);
-
-// The same record until it is on disk (done in the background while the celebration plays).
-void BM_RecordAfterDrawOnDisk(benchmark::State& state) {
-    auto program = startedAfterDraws(2);
-    RecoveryRecorder& recovery = program->lifecycle().recovery();
-    for (auto _ : state) {
-        recovery.recordAhead();
-        recovery.waitForWrites();
-    }
-}
-BENCHMARK(BM_RecordAfterDrawOnDisk)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordAheadOfDraw)->Iterations(50)->Unit(benchmark::kMillisecond);
 
 // Once per run, at the end of start-up: the pool handed over (GUI thread) ...
 void BM_RecordPoolOnce(benchmark::State& state) {

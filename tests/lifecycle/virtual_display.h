@@ -121,6 +121,7 @@ class RealProgram {
     QString configHome() const { return m_configHome.path(); }
     // SIGKILL: the program ends at once, as in a power cut or crash.
     void kill();
+    qint64 processId() const { return m_process.processId(); }
     // Opens the popup menu with the right button on the background and chooses "退出", then
     // answers the exit question with Yes and confirms the saved progress. True when the
     // program then ended with exit code 0.
