@@ -130,9 +130,8 @@ QByteArray runAndKill(const VirtualDisplay& screen, const TempEventFolder& event
         const bool last = draw == moment.drawsStarted;
         const int awaited = last ? moment.afterWrites : draw * kPerDraw;
         if (awaited > 0) {
-            EXPECT_TRUE(writes.waitFor(awaited))
-                << moment.name << ": draw " << draw << "\n"
-                << event.readFile("\\抽奖结果.txt").toStdString();
+            EXPECT_TRUE(writes.waitFor(awaited)) << moment.name << ": draw " << draw << "\n"
+                                                 << event.readFile("\\抽奖结果.txt").toStdString();
         }
         if (!last)
             QThread::msleep(500);

@@ -2,6 +2,8 @@
 #include "app/recovery_recorder.h"
 #include "draw/engine_fixture.h"
 
+#include <QDir>
+#include <QFile>
 #include <csignal>
 #include <random>
 #include <sys/wait.h>
@@ -87,6 +89,63 @@ TEST_F(RecorderTest, TheRecordHoldsTheStateAfterTheLastChange) {
     EXPECT_EQ(found.state.removedSlots.size(), 6u);
     EXPECT_EQ(found.state.results, engine.results().buffer());
     EXPECT_EQ(found.pool.slotCount, 50u);
+}
+
+// The results file against the record at restart: the record runs ahead of the file, so a
+// file that is a beginning of it is simply completed; a file that goes on beyond it keeps its
+// further winners, who leave the pool and count for their level; only a file that disagrees
+// otherwise is kept aside.
+TEST_F(RecorderTest, RecoveryNeverCutsTheResultsFileBack) {
+    loadNumberedPool(20);
+    recovery.beginRun();
+    draw("特等奖");
+    recovery.recordAhead();
+    recovery.waitForWrites();
+    const QByteArray recorded = engine.results().buffer();
+    const QByteArray further = engine.pool().entryAt(0) + codec::cp("  ------  特等奖\r\n") +
+                               codec::cp("（某人---放弃领奖）\r\n");
+    struct Case {
+        const char* name;
+        QByteArray onDisk;
+        QByteArray expectedResults;
+        int expectedCount;
+        int expectedPool;
+        bool keptAside;
+    };
+    const Case cases[] = {
+        {"ABeginningOfTheRecord", recorded.left(recorded.indexOf('\n') + 1), recorded, 3, 17,
+         false},
+        {"NoFileYet", {}, recorded, 3, 17, false},
+        {"BeyondTheRecord", recorded + further, recorded + further, 4, 16, false},
+        {"Disagreeing", codec::cp("别的活动  ------  特等奖\r\n"), recorded, 3, 17, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        temp.writeFile("\\抽奖结果.txt", c.onDisk);
+        for (const QString& name : QDir(temp.dir()).entryList({"抽奖结果-恢复前-*"}))
+            QFile::remove(temp.dir() + "/" + name);
+        // The next run, on the same folder.
+        PrizeSettings nextSettings;
+        nextSettings.setLevelField(1, PrizeSettings::LevelField::Name, cp("特等奖"));
+        FakeClock nextClock;
+        DrawEngine nextEngine(nextSettings, temp.folder(), nextClock);
+        RecoveryRecorder nextRecovery(temp.folder(), nextEngine);
+        QString error;
+        const auto levelOf = [&nextSettings](const QByteArray& name) {
+            return nextSettings.firstLevelNamed(name);
+        };
+        ASSERT_TRUE(nextRecovery.restore(nextRecovery.findRecord(), {}, &error, levelOf));
+        EXPECT_EQ(temp.readFile("\\抽奖结果.txt"), c.expectedResults);
+        EXPECT_EQ(nextEngine.results().buffer(), c.expectedResults);
+        EXPECT_EQ(nextEngine.state().drawnCount(1), c.expectedCount);
+        EXPECT_EQ(nextEngine.pool().count(), c.expectedPool);
+        EXPECT_EQ(!QDir(temp.dir()).entryList({"抽奖结果-恢复前-*"}).isEmpty(), c.keptAside);
+        // The next run's record goes on from the restored state.
+        nextRecovery.waitForWrites();
+        EXPECT_EQ(nextRecovery.findRecord().state.results, c.expectedResults);
+        // Back to the first run's record for the next case.
+        recovery.recordAhead();
+    }
 }
 
 TEST_F(RecorderTest, RestoringGivesThePoolCountsAndResultsAndKeepsTheSlots) {

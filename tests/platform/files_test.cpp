@@ -103,3 +103,17 @@ TEST(Files, SyncOfAMissingFileFailsWithItsName) {
     EXPECT_FALSE(files::syncFile(temp.path("/missing.txt"), &error));
     EXPECT_TRUE(error.contains("missing.txt"));
 }
+
+TEST(Files, LeftoverTemporariesOfKilledWritesAreRemovedAndNothingElse) {
+    TempEventFolder temp;
+    const QStringList leftovers{"抽奖结果.txt.tmp-1x9z", "peizhi.a.tmp-abc", "恢复记录.dat.tmp-0"};
+    const QStringList kept{"抽奖结果.txt", "notes.tmp-draft.txt", "a.tmp-", "b.tmp-ABC"};
+    for (const QString& name : leftovers + kept)
+        temp.writeFile("/" + name, "x");
+    EXPECT_EQ(files::removeLeftoverTemporaries(temp.dir()), leftovers.size());
+    QStringList left = QDir(temp.dir()).entryList(QDir::Files);
+    left.sort();
+    QStringList expected = kept;
+    expected.sort();
+    EXPECT_EQ(left, expected);
+}
