@@ -2,9 +2,10 @@
 // xdotool like an operator. A run is killed with SIGKILL right after a draw is recorded: once
 // in a helper process (forked from this test, with the program's own core: engine and
 // recovery record), once in the program itself (level chosen and start clicked with the
-// mouse). The program then starts again on the folder, is told Yes at the recovery question
-// and is ended through its menu with "save progress": the saved progress must be the state
-// after the last draw, and the normal exit must leave no recovery record.
+// mouse) as soon as its record holds the draw. The program then starts again on the folder, is told
+// Yes at the recovery question and is ended through its menu with "save progress": the saved
+// progress must be the state after the last draw, and the normal exit must leave no recovery
+// record.
 #include "app/recovery_format.h"
 #include "app/recovery_recorder.h"
 #include "app/startup_settings.h"
@@ -182,6 +183,7 @@ TEST(RealProgramRecovery, TheProgramKilledRightAfterADrawContinuesFromIt) {
                                                     "禁用特效=真\r\n"));
     VirtualDisplay screen;
     ASSERT_TRUE(screen.start());
+    std::optional<RecoveryState> recorded;
     {
         RealProgram program(screen);
         ASSERT_TRUE(program.start(event.dir()));
@@ -192,14 +194,18 @@ TEST(RealProgramRecovery, TheProgramKilledRightAfterADrawContinuesFromIt) {
         ASSERT_TRUE(screen.xdotool({"key", "Down", "Return"}));
         QThread::msleep(200);
         ASSERT_TRUE(screen.xdotool({"mousemove", "512", "225", "click", "1"}));
-        ASSERT_TRUE(waitForRecordedDraw(event, 3)) << "no draw was recorded";
+        recorded = waitForRecordedDraw(event, 3);
+        ASSERT_TRUE(recorded) << "no draw was recorded";
         program.kill();
     }
 
-    // What the killed run had shown and logged: three winners of the special prize.
-    const QByteArray results = event.readFile("\\抽奖结果.txt");
+    // The record runs ahead of the screen and the results file: its three winners of the
+    // special prize are what the killed run had picked, whether or not their lines had
+    // reached the file yet.
+    const QByteArray results = recorded->results;
     const QList<QByteArray> lines = results.split('\n');
     ASSERT_EQ(results.count('\n'), 3) << results.toStdString();
+    EXPECT_TRUE(results.startsWith(event.readFile("\\抽奖结果.txt")));
     DrawnState expected;
     expected.results = results;
     expected.counts[0] = 3;
