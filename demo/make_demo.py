@@ -3,7 +3,8 @@
 
 The folder gets everything a draw needs, all made up here: about 300 participants
 (11-digit telephone number and Chinese name), peizhi.a with titles and eight prize levels,
-a festive background picture 底图.jpg (drawn with ImageMagick), and the background tune
+a festive background picture 底图.jpg and a picture for each of the eight prizes in 奖品图片
+(drawn with ImageMagick), and the background tune
 wav/bjyy.mp3 and the end fanfare wav/结束.mp3 (synthesised with sox). Text files are GBK
 with CR LF line ends, as the program expects.
 
@@ -189,6 +190,56 @@ def draw_background(path, rng):
 
 
 # ---------------------------------------------------------------------------------------
+# Prize pictures: a gift box on a glowing card, in each level's colours (the name shows beside
+# the picture on the draw screen). Drawn
+# at twice the picture box's designed 270 × 220 so they stay sharp on a 4K projector.
+
+PRIZE_COLOURS = [  # card glow, card edge, box, ribbon
+    ("#fff4c2", "#c9962b", "#d4a017", "#b3120f"),
+    ("#ffe3d6", "#c0392b", "#e74c3c", "#f7dc6f"),
+    ("#e8f6ff", "#2e86c1", "#3498db", "#f5b041"),
+    ("#eafaf1", "#1e8449", "#27ae60", "#f4d03f"),
+    ("#f5eef8", "#7d3c98", "#9b59b6", "#f8c471"),
+    ("#fef5e7", "#ca6f1e", "#e67e22", "#5dade2"),
+    ("#fdedec", "#a93226", "#cd6155", "#f9e79f"),
+    ("#ebf5fb", "#21618c", "#5499c7", "#f0b27a"),
+]
+
+
+def draw_prize_picture(path, colours):
+    glow, edge, box, ribbon = colours
+    w, h = 540, 440
+    gift = [
+        "translate 0,30",
+        f"fill {box} stroke {edge} stroke-width 6",
+        "roundrectangle 150,170 390,340 14,14",           # box
+        "roundrectangle 130,130 410,185 12,12",           # lid
+        f"fill {ribbon} stroke none",
+        "rectangle 250,130 290,340",                      # vertical ribbon
+        "rectangle 150,245 390,270",                      # horizontal ribbon
+        f"fill {ribbon} stroke {edge} stroke-width 4",
+        "ellipse 232,110 42,24 0,360",                    # bow
+        "ellipse 308,110 42,24 0,360",
+        "circle 270,112 270,128",
+        "fill #ffffffaa stroke none",
+        "ellipse 190,150 26,8 0,360",                     # shine on the lid
+    ]
+    command = ["convert", "-size", f"{w}x{h}", f"radial-gradient:{glow}-{edge}",
+               "-fill", "none", "-stroke", edge, "-strokewidth", "10",
+               "-draw", f"roundrectangle 6,6 {w - 7},{h - 7} 36,36",
+               "-draw", "\n".join(gift)]
+    command += ["-quality", "92", str(path)]
+    subprocess.run(command, check=True)
+
+
+def draw_prize_pictures(folder):
+    pictures = folder / "奖品图片"
+    pictures.mkdir(exist_ok=True)
+    for k, colours in enumerate(PRIZE_COLOURS, start=1):
+        draw_prize_picture(pictures / f"{k}.jpg", colours)
+
+
+# ---------------------------------------------------------------------------------------
 # Sounds
 
 
@@ -251,6 +302,7 @@ def main():
     write_gbk(folder / "抽奖号码库.txt", participants(args.participants, rng))
     write_gbk(folder / "peizhi.a", config_lines())
     draw_background(folder / "底图.jpg", rng)
+    draw_prize_pictures(folder)
     with tempfile.TemporaryDirectory() as temp:
         work = pathlib.Path(temp)
         background_tune(folder / "wav" / "bjyy.mp3", work)
