@@ -3,21 +3,12 @@
 #include "platform/dialogs.h"
 #include "platform/text_codec.h"
 #include "start_window_fixture.h"
+#include "support/line_breaks.h"
 
 #include <QDir>
 #include <QTest>
 
 namespace {
-
-bool onlyCrLf(const QByteArray& text) {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
-            return false;
-        if (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))
-            return false;
-    }
-    return true;
-}
 
 QByteArray readFile(const QString& path) {
     QFile file(path);

@@ -3,26 +3,14 @@
 #include "config/config_file.h"
 #include "config/config_keys.h"
 #include "platform/text_codec.h"
+#include "support/line_breaks.h"
 #include "support/read_only_folder.h"
 #include "support/temp_event_folder.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
 
-namespace {
-
-// Every line break is CR LF.
-bool onlyCrLf(const QByteArray& text) {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
-            return false;
-        if (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))
-            return false;
-    }
-    return true;
-}
-
-} // namespace
+namespace {} // namespace
 
 TEST(NewEvent, TheListIsKeptInTheCodePageWithCrLf) {
     const QByteArray gbk = codec::cp("张三 13800000001\r\n李四 13800000002\r\n");

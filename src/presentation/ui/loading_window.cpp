@@ -21,26 +21,27 @@ LoadingWindow::LoadingWindow(const QString& text, QWidget* parent)
     setObjectName(QStringLiteral("LoadingWindow"));
     setWindowTitle(text);
     setFixedSize(500, 60);
-    m_label = new QLabel(text, this);
-    m_label->setObjectName(QStringLiteral("透明标签1"));
+    m_label = makeLine(QStringLiteral("透明标签1"), 21, QColor(212, 0, 0));
+    m_label->setText(text);
     m_label->setGeometry(0, 5, 500, 48);
-    m_label->setAlignment(Qt::AlignCenter);
-    QFont font = m_label->font();
-    font.setPixelSize(21);
-    m_label->setFont(font);
-    QPalette palette = m_label->palette();
-    palette.setColor(QPalette::WindowText, QColor(212, 0, 0));
-    m_label->setPalette(palette);
-    m_detail = new QLabel(this);
-    m_detail->setObjectName(QStringLiteral("loadingDetail"));
-    m_detail->setGeometry(0, 50, 500, 26);
-    m_detail->setAlignment(Qt::AlignCenter);
-    font.setPixelSize(15);
-    m_detail->setFont(font);
-    palette.setColor(QPalette::WindowText, QColor(90, 60, 20));
-    m_detail->setPalette(palette);
+    m_detail = makeLine(QStringLiteral("loadingDetail"), 15, QColor(90, 60, 20));
     m_detail->hide();
     m_sinceRepaint.start();
+}
+
+// One centred line of text in its own size and colour.
+QLabel* LoadingWindow::makeLine(const QString& objectName, int pixelSize, const QColor& colour) {
+    auto* line = new QLabel(this);
+    line->setObjectName(objectName);
+    line->setGeometry(10, 50, 480, 28);
+    line->setAlignment(Qt::AlignCenter);
+    QFont font = line->font();
+    font.setPixelSize(pixelSize);
+    line->setFont(font);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    line->setPalette(palette);
+    return line;
 }
 
 void LoadingWindow::setText(const QString& text) {
@@ -64,18 +65,8 @@ QString LoadingWindow::detail() const {
 
 void LoadingWindow::setEventName(const QString& name) {
     m_eventName = name;
-    if (!m_eventLabel) {
-        m_eventLabel = new QLabel(this);
-        m_eventLabel->setObjectName(QStringLiteral("标签_活动名称"));
-        m_eventLabel->setGeometry(10, 50, 480, 28);
-        m_eventLabel->setAlignment(Qt::AlignCenter);
-        QFont font = m_eventLabel->font();
-        font.setPixelSize(16);
-        m_eventLabel->setFont(font);
-        QPalette palette = m_eventLabel->palette();
-        palette.setColor(QPalette::WindowText, QColor(110, 70, 10));
-        m_eventLabel->setPalette(palette);
-    }
+    if (!m_eventLabel)
+        m_eventLabel = makeLine(QStringLiteral("标签_活动名称"), 16, QColor(110, 70, 10));
     m_eventLabel->setText(QStringLiteral("活动：%1").arg(name));
     m_eventLabel->show();
     placeExtraLines();

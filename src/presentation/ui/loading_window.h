@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 
+class QColor;
 class QLabel;
 
 // The please-wait window shown while the participant list loads or the progress is saved: a
@@ -48,5 +49,6 @@ class LoadingWindow : public QWidget {
     QString m_eventName;
     QElapsedTimer m_sinceRepaint;
 
+    QLabel* makeLine(const QString& objectName, int pixelSize, const QColor& colour);
     void placeExtraLines();
 };
