@@ -9,16 +9,13 @@
 // Run it under Xvfb (xvfb-run -s "-screen 0 1920x1080x24") to paint through a real X server;
 // without a display it uses Qt's offscreen platform.
 #include "app/recovery_recorder.h"
-#include "app/ui/draw_cycle.h"
 #include "app/ui/draw_program.h"
-#include "app/ui/draw_window.h"
-#include "app/ui/level_choice.h"
-#include "app/ui/level_selector.h"
 #include "app/ui/lifecycle.h"
-#include "app/ui/prize_panel_connector.h"
 #include "app/ui/stage_look.h"
 #include "draw/draw_engine.h"
 #include "draw/prize_settings.h"
+#include "draw/ui/draw_cycle.h"
+#include "draw/ui/level_choice.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
@@ -30,6 +27,9 @@
 #include "pool_bench_data.h"
 #include "presentation/ui/celebration_controller.h"
 #include "quiet_services.h"
+#include "settings/ui/prize_panel_connector.h"
+#include "stage/ui/draw_window.h"
+#include "stage/ui/level_selector.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -64,7 +64,7 @@ class Event {
 
         DrawWindow& window = m_program->window();
         window.levelSelector()->addLevel(QStringLiteral("一等奖"));
-        stage_look::applyInitialLook(window);
+        stage_look::applyInitialLook(window, m_program->config(), m_program->folder());
         window.resize(1920, 1080);
         window.show();
         window.levelSelector()->setEditText(QStringLiteral("一等奖"));

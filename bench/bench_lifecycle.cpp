@@ -4,7 +4,6 @@
 #include "app/progress_file.h"
 #include "app/recovery_recorder.h"
 #include "app/ui/draw_program.h"
-#include "app/ui/draw_window.h"
 #include "app/ui/lifecycle.h"
 #include "app/ui/progress_saver.h"
 #include "draw/draw_engine.h"
@@ -17,6 +16,7 @@
 #include "platform/text_codec.h"
 #include "pool_bench_data.h"
 #include "quiet_services.h"
+#include "stage/ui/draw_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -103,7 +103,8 @@ std::unique_ptr<DrawProgram> startedAfterDraws(int draws) {
 void BM_ProgressSave(benchmark::State& state) {
     auto program = startedAfterDraws(2);
     for (auto _ : state)
-        progress_saver::save(*program);
+        progress_saver::save(program->folder(), program->config(), program->engine(),
+                             program->services().dialogs);
 }
 BENCHMARK(BM_ProgressSave)->Iterations(5)->Unit(benchmark::kMillisecond);
 

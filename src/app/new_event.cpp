@@ -1,7 +1,6 @@
 #include "app/new_event.h"
 
 #include "app/launch.h"
-#include "app/titles.h"
 #include "config/config_file.h"
 #include "draw/draw_engine.h"
 #include "draw/list_encoding.h"
@@ -9,6 +8,7 @@
 #include "platform/event_folder.h"
 #include "platform/files.h"
 #include "settings/initialisation.h"
+#include "settings/titles.h"
 
 #include <QFile>
 #include <QFileInfo>

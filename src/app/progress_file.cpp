@@ -4,10 +4,10 @@
 #include "config/config_keys.h"
 #include "draw/draw_state.h"
 #include "draw/participant_pool.h"
+#include "draw/results_log.h"
 #include "platform/conversions.h"
 #include "platform/event_folder.h"
 #include "platform/files.h"
-#include "results/results_log.h"
 
 #include <QDir>
 #include <QList>

@@ -6,8 +6,8 @@
 #include "draw/participant_pool.h"
 #include "draw/pool_loader.h"
 #include "draw/prize_levels.h"
+#include "draw/results_log.h"
 #include "draw/winner_selection.h"
-#include "results/results_log.h"
 
 #include <QByteArray>
 #include <QList>

@@ -23,7 +23,14 @@ class PrizeSettings : public QObject {
         MaskRight,     // last masked byte position
         MaskChars      // replacement text
     };
-    enum class Flag { AllowRepeats, DisableEffects, HideButtons, RowMode, MaskEnabled };
+    enum class Flag {
+        AllowRepeats,
+        DisableEffects,
+        HideButtons,
+        RowMode,
+        MaskEnabled,
+        MusicOn // the background tune plays while the entries roll (on until switched off)
+    };
 
     explicit PrizeSettings(QObject* parent = nullptr);
 
@@ -64,5 +71,5 @@ class PrizeSettings : public QObject {
     };
     std::array<Level, kLevels> m_levels;
     std::array<QByteArray, 7> m_options;
-    std::array<bool, 5> m_flags{};
+    std::array<bool, 6> m_flags{false, false, false, false, false, true};
 };

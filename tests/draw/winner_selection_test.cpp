@@ -1,6 +1,6 @@
 #include "draw/draw_random.h"
+#include "draw/prize_forfeit.h"
 #include "engine_fixture.h"
-#include "results/prize_forfeit.h"
 
 #include <QDir>
 #include <algorithm>

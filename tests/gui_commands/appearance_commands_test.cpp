@@ -1,9 +1,9 @@
-#include "app/ui/appearance_commands.h"
-#include "app/ui/prize_panel_connector.h"
 #include "commands_fixture.h"
 #include "platform/ui/colorref.h"
 #include "platform/ui/image_button.h"
 #include "presentation/ui/celebration_controller.h"
+#include "settings/ui/appearance_commands.h"
+#include "settings/ui/prize_panel_connector.h"
 #include "support/gui/test_pictures.h"
 
 #include <QBuffer>
@@ -34,7 +34,7 @@ class AppearanceTest : public CommandsTest {
 TEST_F(AppearanceTest, ChangingTheBackgroundCopiesThePictureAndShowsIt) {
     const QByteArray picture = pictureBytes(8, 6, Qt::blue);
     dialogs().fileAnswers.push_back(outsideFile(QStringLiteral("舞台.jpg"), picture));
-    trigger("更换背景图");
+    trigger(&PopupMenu::changeBackground);
 
     EXPECT_EQ(dialogs().fileFilters, QStringList{QStringLiteral("图形文件(*.jpg)|*.jpg")});
     EXPECT_EQ(f.folder.readFile(AppearanceCommands::backgroundFileName()), picture);
@@ -49,9 +49,9 @@ TEST_F(AppearanceTest, ACancelledOrUnreadablePictureKeepsTheBackground) {
     window().setBackgroundPicture(picture);
 
     dialogs().fileAnswers.push_back(std::nullopt);
-    trigger("更换背景图");
+    trigger(&PopupMenu::changeBackground);
     dialogs().fileAnswers.push_back(outsideFile(QStringLiteral("坏.jpg"), "not a picture"));
-    trigger("更换背景图");
+    trigger(&PopupMenu::changeBackground);
 
     EXPECT_EQ(f.folder.readFile(AppearanceCommands::backgroundFileName()), picture);
     EXPECT_EQ(window().backgroundPictureData(), picture);
@@ -64,10 +64,10 @@ TEST_F(AppearanceTest, RemovingTheBackgroundDeletesTheFileQuietly) {
     f.folder.writeFile(AppearanceCommands::backgroundFileName(), picture);
     window().setBackgroundPicture(picture);
 
-    trigger("取消背景图");
+    trigger(&PopupMenu::removeBackground);
     EXPECT_FALSE(f.folder.exists(AppearanceCommands::backgroundFileName()));
     EXPECT_FALSE(window().hasBackgroundPicture());
-    trigger("取消背景图"); // no picture left: still nothing to report
+    trigger(&PopupMenu::removeBackground); // no picture left: still nothing to report
     EXPECT_FALSE(window().hasBackgroundPicture());
     EXPECT_TRUE(dialogs().messages.isEmpty());
 }
@@ -75,50 +75,50 @@ TEST_F(AppearanceTest, RemovingTheBackgroundDeletesTheFileQuietly) {
 TEST_F(AppearanceTest, APlainColourIsShownAndStored) {
     const quint32 orange = 0x000080FF;
     dialogs().colourAnswers.push_back(orange);
-    trigger("选择纯色背景");
+    trigger(&PopupMenu::backgroundColour);
     EXPECT_EQ(dialogs().colourInitials, QVector<quint32>{0x000000FF}); // the designed red
     EXPECT_EQ(window().backgroundColour(), QColor(255, 128, 0));
     EXPECT_EQ(stored(keys::kWindowBackground), QString::number(orange));
 
     dialogs().colourAnswers.push_back(std::nullopt);
-    trigger("选择纯色背景");
+    trigger(&PopupMenu::backgroundColour);
     EXPECT_EQ(window().backgroundColour(), QColor(255, 128, 0));
     EXPECT_EQ(stored(keys::kWindowBackground), QString::number(orange));
 }
 
 TEST_F(AppearanceTest, ChangingTheMusicMakesTheFolderEvenWhenCancelled) {
     dialogs().fileAnswers.push_back(std::nullopt);
-    trigger("更换背景音乐");
+    trigger(&PopupMenu::changeMusic);
     EXPECT_TRUE(QFileInfo(f.folder.path(AppearanceCommands::musicFolderName())).isDir());
     EXPECT_FALSE(f.folder.exists(AppearanceCommands::musicFileName()));
     EXPECT_EQ(dialogs().fileFilters, QStringList{QStringLiteral("音乐文件(*.mp3)|*.mp3")});
 
     const QByteArray tune("ID3 a tune, byte for byte");
     dialogs().fileAnswers.push_back(outsideFile(QStringLiteral("新年.mp3"), tune));
-    trigger("更换背景音乐"); // the folder exists now: no complaint
+    trigger(&PopupMenu::changeMusic); // the folder exists now: no complaint
     EXPECT_EQ(f.folder.readFile(AppearanceCommands::musicFileName()), tune);
     EXPECT_TRUE(f.fakes.sound.calls.isEmpty());
     EXPECT_TRUE(dialogs().messages.isEmpty());
 }
 
 TEST_F(AppearanceTest, TheMusicSwitchMovesTheCheckMarkAndIsStored) {
-    QAction* on = window().menuAction(QStringLiteral("启用背景音乐"));
-    QAction* off = window().menuAction(QStringLiteral("禁用背景音乐"));
-    trigger("禁用背景音乐");
+    QAction* on = window().menu().musicOn;
+    QAction* off = window().menu().musicOff;
+    trigger(&PopupMenu::musicOff);
     EXPECT_FALSE(on->isChecked());
     EXPECT_TRUE(off->isChecked());
     EXPECT_EQ(stored(keys::kBackgroundMusic), QStringLiteral("假"));
-    trigger("启用背景音乐");
+    trigger(&PopupMenu::musicOn);
     EXPECT_TRUE(on->isChecked());
     EXPECT_FALSE(off->isChecked());
     EXPECT_EQ(stored(keys::kBackgroundMusic), QStringLiteral("真"));
-    trigger("启用背景音乐"); // again: stays on
+    trigger(&PopupMenu::musicOn); // again: stays on
     EXPECT_TRUE(on->isChecked());
     EXPECT_EQ(stored(keys::kBackgroundMusic), QStringLiteral("真"));
 }
 
 TEST_F(AppearanceTest, MinimiseMinimisesTheWindow) {
-    trigger("最小化界面");
+    trigger(&PopupMenu::minimise);
     EXPECT_TRUE(window().isMinimized());
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "app/ui/draw_program.h"
-#include "app/ui/draw_window.h"
-#include "app/ui/level_selector.h"
 #include "config/config_file.h"
 #include "draw/draw_engine.h"
 #include "draw/prize_settings.h"
 #include "platform/text_codec.h"
 #include "platform/ui/transparent_label.h"
+#include "stage/ui/draw_window.h"
+#include "stage/ui/level_selector.h"
 #include "support/gui/program_fixture.h"
 
 #include <QAction>
@@ -30,16 +30,17 @@ class CommandsTest : public ::testing::Test {
     DrawState& state() { return engine().state(); }
     FakeDialogs& dialogs() { return f.fakes.dialogs; }
 
-    void trigger(const char* entry) {
-        QAction* action = window().menuAction(QString::fromUtf8(entry));
-        ASSERT_NE(action, nullptr) << entry;
+    // Triggers a named entry of the popup menu (&PopupMenu::forfeit, ...).
+    void trigger(QAction* PopupMenu::*entry) {
+        QAction* action = window().menu().*entry;
+        ASSERT_NE(action, nullptr);
         action->trigger();
     }
 
     // Stored value as UTF-8 text, "<missing>" when the key is absent.
     QString stored(const ConfigKey& key) {
         const QByteArray missing("\x01");
-        const QByteArray value = window().config().read(key, missing);
+        const QByteArray value = f.program().config().read(key, missing);
         return value == missing ? QStringLiteral("<missing>") : codec::toUnicode(value);
     }
 

@@ -1,8 +1,8 @@
-#include "app/ui/font_commands.h"
 #include "app/ui/window_configuration.h"
 #include "commands_fixture.h"
 #include "platform/ui/colorref.h"
 #include "platform/ui/font_choice.h"
+#include "settings/ui/font_commands.h"
 
 #include <QFontInfo>
 
@@ -20,7 +20,7 @@ FontChoice font(const char* family, int pointSize, quint32 colour = 0x0000FFFF) 
 
 class FontCommandsTest : public CommandsTest {
   protected:
-    void choose(const char* entry, std::optional<FontChoice> answer) {
+    void choose(QAction* PopupMenu::*entry, std::optional<FontChoice> answer) {
         dialogs().fontAnswers.push_back(answer);
         trigger(entry);
     }
@@ -28,17 +28,18 @@ class FontCommandsTest : public CommandsTest {
 
 TEST_F(FontCommandsTest, TitleHeightsFollowThePointSize) {
     struct Case {
-        const char* entry;
+        QAction* PopupMenu::*entry;
         TransparentLabel* label;
         int points;
         int height;
     };
-    for (const Case& c :
-         {Case{"主标题", window().mainTitle(), 40, 72},
-          Case{"主标题", window().mainTitle(), 25, 45}, Case{"副标题", window().subtitle(), 40, 72},
-          Case{"副标题", window().subtitle(), 25, 45}}) {
+    for (const Case& c : {Case{&PopupMenu::mainTitleFont, window().mainTitle(), 40, 72},
+                          Case{&PopupMenu::mainTitleFont, window().mainTitle(), 25, 45},
+                          Case{&PopupMenu::subtitleFont, window().subtitle(), 40, 72},
+                          Case{&PopupMenu::subtitleFont, window().subtitle(), 25, 45}}) {
         choose(c.entry, font("黑体", c.points));
-        EXPECT_EQ(c.label->height(), c.height) << c.entry << " " << c.points;
+        EXPECT_EQ(c.label->height(), c.height)
+            << (window().menu().*c.entry)->text().toStdString() << " " << c.points;
         EXPECT_EQ(c.label->font().pointSize(), c.points);
     }
 }
@@ -49,7 +50,7 @@ TEST_F(FontCommandsTest, AConfirmedChoiceIsShownAtOnceAndStored) {
     choice.italic = true;
     choice.underline = true;
     choice.strikeOut = true;
-    choose("副标题", choice);
+    choose(&PopupMenu::subtitleFont, choice);
 
     const QFont shown = window().subtitle()->font();
     EXPECT_EQ(shown.family(), QStringLiteral("黑体"));
@@ -72,8 +73,8 @@ TEST_F(FontCommandsTest, AConfirmedChoiceIsShownAtOnceAndStored) {
 }
 
 TEST_F(FontCommandsTest, TheDialogOpensOnTheLabelsCurrentFont) {
-    choose("恭喜提示", font("黑体", 33, 0x000080FF));
-    choose("恭喜提示", std::nullopt);
+    choose(&PopupMenu::congratsFont, font("黑体", 33, 0x000080FF));
+    choose(&PopupMenu::congratsFont, std::nullopt);
     ASSERT_EQ(dialogs().fontCurrents.size(), 2);
     const FontChoice current = dialogs().fontCurrents[1];
     EXPECT_EQ(current.family, QStringLiteral("黑体"));
@@ -83,30 +84,34 @@ TEST_F(FontCommandsTest, TheDialogOpensOnTheLabelsCurrentFont) {
 
 TEST_F(FontCommandsTest, ACancelRewritesTheKeysFromTheLabelAsItIs) {
     struct Case {
-        const char* entry;
+        QAction* PopupMenu::*entry;
         keys::FontKeys keys;
     };
-    for (const Case& c :
-         {Case{"主标题", keys::kMainTitleFont}, Case{"副标题", keys::kSubtitleFont},
-          Case{"滚动及抽取结果", keys::kWinnerFont}, Case{"恭喜提示", keys::kCongratsFont}}) {
+    for (const Case& c : {Case{&PopupMenu::mainTitleFont, keys::kMainTitleFont},
+                          Case{&PopupMenu::subtitleFont, keys::kSubtitleFont},
+                          Case{&PopupMenu::winnersFont, keys::kWinnerFont},
+                          Case{&PopupMenu::congratsFont, keys::kCongratsFont}}) {
         choose(c.entry, font("黑体", 28, 0x00345678));
         // The keys are edited or lost behind the program's back.
-        window().config().write(c.keys.face, "x");
-        window().config().write(c.keys.size, "99");
-        window().config().write(c.keys.colour, "");
+        program().config().write(c.keys.face, "x");
+        program().config().write(c.keys.size, "99");
+        program().config().write(c.keys.colour, "");
         choose(c.entry, std::nullopt);
-        EXPECT_EQ(stored(c.keys.face), QStringLiteral("黑体")) << c.entry;
-        EXPECT_EQ(stored(c.keys.size), QStringLiteral("28")) << c.entry;
-        EXPECT_EQ(stored(c.keys.colour), QString::number(0x00345678)) << c.entry;
+        EXPECT_EQ(stored(c.keys.face), QStringLiteral("黑体"))
+            << (window().menu().*c.entry)->text().toStdString();
+        EXPECT_EQ(stored(c.keys.size), QStringLiteral("28"))
+            << (window().menu().*c.entry)->text().toStdString();
+        EXPECT_EQ(stored(c.keys.colour), QString::number(0x00345678))
+            << (window().menu().*c.entry)->text().toStdString();
     }
     // The height rule also runs after a cancel.
     window().mainTitle()->resize(window().mainTitle()->width(), 5);
-    choose("主标题", std::nullopt);
+    choose(&PopupMenu::mainTitleFont, std::nullopt);
     EXPECT_EQ(window().mainTitle()->height(), 50);
 }
 
 TEST_F(FontCommandsTest, TheDesignedPixelFontIsStoredInPoints) {
-    choose("恭喜提示", std::nullopt);
+    choose(&PopupMenu::congratsFont, std::nullopt);
     const QWidget* label = window().congratsLabel();
     const int points = qRound(label->font().pixelSize() * 72.0 / label->logicalDpiY());
     EXPECT_EQ(stored(keys::kCongratsFont.size), QString::number(points));
@@ -116,20 +121,20 @@ TEST_F(FontCommandsTest, TheDesignedPixelFontIsStoredInPoints) {
 
 TEST_F(FontCommandsTest, TheWinnersLabelIsOneLinePerWinnerOfTheLastStartedDraw) {
     window().winnersLabel()->resize(window().winnersLabel()->width(), 70);
-    choose("滚动及抽取结果", font("黑体", 30));
+    choose(&PopupMenu::winnersFont, font("黑体", 30));
     EXPECT_EQ(window().winnersLabel()->height(), 0); // no draw yet
 
     defineLevel(2, "一等奖", "9", "3");
     loadParticipants(10);
     selectLevel("一等奖");
     drawLevel("一等奖");
-    choose("滚动及抽取结果", font("黑体", 25));
+    choose(&PopupMenu::winnersFont, font("黑体", 25));
     EXPECT_EQ(window().winnersLabel()->height(), 50 * 3);
 }
 
 TEST_F(FontCommandsTest, TheCongratulationKeepsItsHeight) {
     const int before = window().congratsLabel()->height();
-    choose("恭喜提示", font("黑体", 80));
+    choose(&PopupMenu::congratsFont, font("黑体", 80));
     EXPECT_EQ(window().congratsLabel()->height(), before);
 }
 
@@ -139,12 +144,12 @@ TEST_F(FontCommandsTest, AfterARestartOnlyFaceSizeAndColourRemain) {
     choice.italic = true;
     choice.underline = true;
     choice.strikeOut = true;
-    choose("副标题", choice);
+    choose(&PopupMenu::subtitleFont, choice);
     ASSERT_TRUE(window().subtitle()->font().underline()); // at once
 
     f.destroy();
     f.create();
-    window_configuration::apply(program());
+    window_configuration::apply(program().parts());
     const QFont shown = window().subtitle()->font();
     EXPECT_EQ(shown.family(), QStringLiteral("黑体"));
     EXPECT_EQ(shown.pointSize(), 30);

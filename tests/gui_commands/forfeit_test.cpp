@@ -1,7 +1,7 @@
 #include "app/recovery_recorder.h"
 #include "app/ui/lifecycle.h"
 #include "commands_fixture.h"
-#include "results/prize_forfeit.h"
+#include "draw/prize_forfeit.h"
 #include "support/read_only_folder.h"
 
 namespace {
@@ -29,7 +29,7 @@ class ForfeitTest : public CommandsTest {
 
     void forfeit(const char* name) {
         dialogs().inputAnswers.push_back(QString::fromUtf8(name));
-        trigger("当前某中奖人放弃");
+        trigger(&PopupMenu::forfeit);
     }
 };
 
@@ -41,7 +41,7 @@ TEST_F(ForfeitTest, RefusesWithoutALevelAndBeforeAnyWinnerOfTheLevel) {
     for (const Case& c : {Case{"", kNoLevel}, Case{"一等奖", kNobodyDrawn}}) {
         dialogs().messages.clear();
         selectLevel(c.levelText);
-        trigger("当前某中奖人放弃");
+        trigger(&PopupMenu::forfeit);
         ASSERT_EQ(dialogs().messages.size(), 1) << c.levelText;
         EXPECT_EQ(dialogs().messages[0].text, c.message);
         EXPECT_EQ(dialogs().messages[0].caption, QStringLiteral("信息："));
@@ -56,7 +56,7 @@ TEST_F(ForfeitTest, CancellingTheInputChangesNothing) {
     const QByteArray fileBefore = resultsFile();
     window().winnersLabel()->setText(QStringLiteral("员工7"));
     dialogs().inputAnswers.push_back(std::nullopt);
-    trigger("当前某中奖人放弃");
+    trigger(&PopupMenu::forfeit);
 
     ASSERT_EQ(dialogs().inputs.size(), 1);
     EXPECT_EQ(dialogs().inputs[0].prompt, forfeit::prompt());
@@ -196,7 +196,7 @@ TEST_F(ForfeitTest, AFailedWriteIsReportedAndTheLineStaysForTheNextWrite) {
 TEST_F(ForfeitTest, RefusedWhileTheEntriesRoll) {
     completeFirstPrize();
     state().setRolling(true);
-    trigger("当前某中奖人放弃");
+    trigger(&PopupMenu::forfeit);
     EXPECT_TRUE(dialogs().inputs.isEmpty());
     ASSERT_EQ(dialogs().messages.size(), 1);
     EXPECT_EQ(state().nextWinnerNumber(), 3);

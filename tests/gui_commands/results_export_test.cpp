@@ -13,7 +13,7 @@ TEST_F(ResultsExportTest, WritesTheResultsAndOpensTheFile) {
     // Something else replaced the file meanwhile: the export writes the results again.
     f.folder.writeFile(ResultsLog::fileName(), "edited by hand");
 
-    trigger("导出抽奖结果");
+    trigger(&PopupMenu::exportResults);
 
     EXPECT_EQ(resultsFile(), engine().results().buffer());
     EXPECT_EQ(engine().results().buffer().count("\r\n"), 2);
@@ -23,7 +23,7 @@ TEST_F(ResultsExportTest, WritesTheResultsAndOpensTheFile) {
 
 TEST_F(ResultsExportTest, AnEarlierRunsFileIsKeptBeforeTheFirstWrite) {
     f.folder.writeFile(ResultsLog::fileName(), codec::cp("张三  ------  特等奖\r\n"));
-    trigger("导出抽奖结果");
+    trigger(&PopupMenu::exportResults);
 
     EXPECT_EQ(resultsFile(), QByteArray());
     const QStringList kept =
@@ -45,7 +45,7 @@ TEST_F(ResultsExportTest, AFailedWriteIsReportedAndNothingOpens) {
             GTEST_SKIP() << "the file system cannot make the folder read-only";
         // The results file itself is writable: only replacing it atomically can fail.
         engine().results().appendResult(codec::cp("员工99"), codec::cp("一等奖"));
-        trigger("导出抽奖结果");
+        trigger(&PopupMenu::exportResults);
     }
     ASSERT_EQ(dialogs().messages.size(), 1);
     const QString message = dialogs().messages[0].text;

@@ -21,7 +21,7 @@ class ResultsViewTest : public CommandsTest {
             shown = results->findChild<QTextEdit*>(QStringLiteral("编辑框1"))->toPlainText();
             results->close();
         });
-        trigger("查看抽奖结果");
+        trigger(&PopupMenu::viewResults);
         return shown;
     }
 };
@@ -38,7 +38,7 @@ TEST_F(ResultsViewTest, EachOpeningShowsTheResultsAsTheyNowStand) {
     EXPECT_EQ(shownResults(), winner + QStringLiteral("  ------  一等奖\n"));
 
     dialogs().inputAnswers.push_back(winner);
-    trigger("当前某中奖人放弃");
+    trigger(&PopupMenu::forfeit);
     EXPECT_EQ(shownResults(), winner + QStringLiteral("  ------  一等奖\n（") + winner +
                                   QStringLiteral("---放弃领奖）\n"));
 }

@@ -214,7 +214,7 @@ TEST_F(DrawTest, SoundsTheTuneLoopsOnlyWhenEnabledAndTheEndSoundPlaysOnce) {
               QStringList{f.folder.path(QStringLiteral("\\wav\\bjyy.mp3"))});
 
     waitForState(DrawCycle::State::Idle);
-    window().menuAction(QStringLiteral("禁用背景音乐"))->trigger();
+    window().menu().musicOff->trigger();
     drawWithSpace();
     EXPECT_EQ(soundCalls(QStringLiteral("bjyy.mp3"), -1), 1);
     EXPECT_EQ(soundCalls(QStringLiteral("结束.mp3"), 1), 2);

@@ -1,19 +1,19 @@
 #pragma once
 
-#include "app/ui/draw_cycle.h"
 #include "app/ui/draw_program.h"
-#include "app/ui/draw_window.h"
-#include "app/ui/level_selector.h"
 #include "app/ui/lifecycle.h"
-#include "app/ui/prize_panel_connector.h"
 #include "config/config_file.h"
 #include "config/config_keys.h"
 #include "draw/draw_engine.h"
 #include "draw/prize_settings.h"
+#include "draw/ui/draw_cycle.h"
 #include "platform/text_codec.h"
 #include "platform/ui/image_button.h"
 #include "platform/ui/transparent_label.h"
 #include "presentation/ui/celebration_controller.h"
+#include "settings/ui/prize_panel_connector.h"
+#include "stage/ui/draw_window.h"
+#include "stage/ui/level_selector.h"
 #include "support/gui/program_fixture.h"
 
 #include <QAbstractItemView>

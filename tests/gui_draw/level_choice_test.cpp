@@ -1,4 +1,4 @@
-#include "app/ui/level_choice.h"
+#include "draw/ui/level_choice.h"
 #include "draw_fixture.h"
 #include "presentation/ui/prize_picture_box.h"
 #include "support/gui/test_pictures.h"

@@ -1,5 +1,5 @@
-#include "draw/ui/winners_grid.h"
-#include "draw/ui/winners_label.h"
+#include "stage/ui/winners_grid.h"
+#include "stage/ui/winners_label.h"
 
 #include <QFontInfo>
 #include <QWidget>

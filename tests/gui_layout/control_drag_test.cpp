@@ -1,9 +1,9 @@
-#include "app/ui/control_dragger.h"
-#include "app/ui/level_selector.h"
-#include "app/ui/settings_frame.h"
 #include "layout_fixture.h"
 #include "platform/ui/image_button.h"
 #include "presentation/ui/prize_picture_box.h"
+#include "stage/ui/control_dragger.h"
+#include "stage/ui/level_selector.h"
+#include "stage/ui/settings_frame.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>

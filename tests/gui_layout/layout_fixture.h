@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/ui/draw_program.h"
-#include "app/ui/draw_window.h"
-#include "app/ui/layout_editor.h"
 #include "platform/text_codec.h"
 #include "platform/ui/transparent_label.h"
+#include "stage/ui/draw_window.h"
+#include "stage/ui/layout_editor.h"
 #include "support/gui/program_fixture.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "app/ui/level_selector.h"
 #include "layout_fixture.h"
 #include "platform/ui/image_button.h"
 #include "presentation/ui/prize_picture_box.h"
+#include "stage/ui/level_selector.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -87,8 +87,8 @@ TEST_F(RestoreTest, ADraggedLayoutSurvivesExitAndTheNextStart) {
 }
 
 TEST_F(LayoutTest, WindowModeMenuEntriesSetCheckMarksGeometryAndTheStoredMode) {
-    QAction* windowed = window().menuAction(QStringLiteral("窗口"));
-    QAction* fullScreen = window().menuAction(QStringLiteral("全屏"));
+    QAction* windowed = window().menu().windowed;
+    QAction* fullScreen = window().menu().fullScreen;
     ASSERT_TRUE(windowed && fullScreen);
 
     window().move(30, 40);
@@ -100,7 +100,7 @@ TEST_F(LayoutTest, WindowModeMenuEntriesSetCheckMarksGeometryAndTheStoredMode) {
     EXPECT_FALSE(window().isFullScreen());
     EXPECT_TRUE(window().isVisible());
     EXPECT_EQ(window().size(), screen() - QSize(20, 20));
-    EXPECT_EQ(f.program().window().config().read(keys::kWindowMode), codec::cp("窗口"));
+    EXPECT_EQ(f.program().config().read(keys::kWindowMode), codec::cp("窗口"));
 
     fullScreen->trigger();
     EXPECT_TRUE(fullScreen->isChecked());
@@ -108,7 +108,7 @@ TEST_F(LayoutTest, WindowModeMenuEntriesSetCheckMarksGeometryAndTheStoredMode) {
     EXPECT_TRUE(window().windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_TRUE(window().isVisible());
     EXPECT_EQ(window().geometry(), QRect(QPoint(0, 0), screen()));
-    EXPECT_EQ(f.program().window().config().read(keys::kWindowMode), codec::cp("全屏"));
+    EXPECT_EQ(f.program().config().read(keys::kWindowMode), codec::cp("全屏"));
 }
 
 TEST_F(RestoreTest, TheStoredModeIsAppliedAndWrittenBack) {
@@ -130,11 +130,11 @@ TEST_F(RestoreTest, TheStoredModeIsAppliedAndWrittenBack) {
         window().show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
 
-        EXPECT_EQ(window().menuAction(QStringLiteral("窗口"))->isChecked(), c.windowed);
-        EXPECT_EQ(window().menuAction(QStringLiteral("全屏"))->isChecked(), !c.windowed);
+        EXPECT_EQ(window().menu().windowed->isChecked(), c.windowed);
+        EXPECT_EQ(window().menu().fullScreen->isChecked(), !c.windowed);
         EXPECT_EQ(window().size(), c.windowed ? screen() - QSize(20, 20) : screen());
         EXPECT_EQ(window().isFullScreen(), !c.windowed);
-        EXPECT_EQ(window().config().read(keys::kWindowMode), codec::cp(c.written));
+        EXPECT_EQ(f.program().config().read(keys::kWindowMode), codec::cp(c.written));
         f.destroy();
     }
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/ui/draw_program.h"
-#include "app/ui/draw_window.h"
 #include "app/ui/lifecycle.h"
 #include "draw/draw_engine.h"
 #include "platform/text_codec.h"
+#include "stage/ui/draw_window.h"
 #include "support/gui/program_fixture.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "app/recovery_recorder.h"
-#include "app/ui/level_selector.h"
 #include "lifecycle_fixture.h"
 #include "platform/dialogs.h"
+#include "stage/ui/level_selector.h"
 
 #include <QAction>
 #include <QDir>
@@ -136,7 +136,7 @@ TEST_F(RecoveryTest, InitialisationRemovesTheRecord) {
     recovery().waitForWrites();
     ASSERT_TRUE(recordExists());
     f.fakes.dialogs.messageAnswers = {msgbox::kResultOk};
-    window().menuAction("软件初始化")->trigger();
+    window().menu().initialise->trigger();
     EXPECT_EQ(f.fakes.shell.exitCodes, QVector<int>({0}));
     EXPECT_FALSE(recordExists());
 }
@@ -147,7 +147,7 @@ TEST_F(RecoveryTest, AForfeitIsRecordedAtOnce) {
     recovery().recordAhead();
     window().levelSelector()->setEditText("一等奖");
     f.fakes.dialogs.inputAnswers = {QString("员工9")};
-    window().menuAction("当前某中奖人放弃")->trigger();
+    window().menu().forfeit->trigger();
     ASSERT_EQ(engine().state().drawnCount(2), 2);
     recovery().waitForWrites();
     const QByteArray results = engine().results().buffer();

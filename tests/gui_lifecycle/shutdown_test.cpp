@@ -1,9 +1,9 @@
-#include "app/ui/level_selector.h"
 #include "config/config_file.h"
 #include "config/config_keys.h"
 #include "lifecycle_fixture.h"
 #include "platform/dialogs.h"
 #include "platform/ui/transparent_label.h"
+#include "stage/ui/level_selector.h"
 #include "support/read_only_folder.h"
 
 #include <QAction>
@@ -32,7 +32,7 @@ class ShutdownTest : public LifecycleTest {
         f.fakes.dialogs.messageAnswers.push_back(answer);
         window().close();
     }
-    QByteArray stored(const ConfigKey& key) { return window().config().read(key); }
+    QByteArray stored(const ConfigKey& key) { return f.program().config().read(key); }
 };
 
 TEST_F(ShutdownTest, CancelWritesMaskingAndKeepsTheDrawAsItWas) {
@@ -78,13 +78,13 @@ TEST_F(ShutdownTest, NoEndsAtOnceWithoutWritingProgress) {
 
 TEST_F(ShutdownTest, TheExitEntryOfTheMenuAsksTheSameQuestion) {
     f.fakes.dialogs.messageAnswers = {msgbox::kResultCancel};
-    window().menuAction("退出")->trigger();
+    window().menu().exit->trigger();
     ASSERT_EQ(f.fakes.dialogs.messages.size(), 1);
     EXPECT_EQ(f.fakes.dialogs.messages.first().text, kExitQuestion);
     EXPECT_TRUE(window().isVisible());
 
     f.fakes.dialogs.messageAnswers = {msgbox::kResultNo};
-    window().menuAction("退出")->trigger();
+    window().menu().exit->trigger();
     EXPECT_EQ(f.fakes.shell.exitCodes, QVector<int>({0}));
 }
 

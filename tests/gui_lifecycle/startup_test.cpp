@@ -1,6 +1,3 @@
-#include "app/titles.h"
-#include "app/ui/level_selector.h"
-#include "app/ui/popup_menu.h"
 #include "config/config_keys.h"
 #include "lifecycle_fixture.h"
 #include "platform/dialogs.h"
@@ -10,6 +7,9 @@
 #include "presentation/ui/loading_window.h"
 #include "presentation/ui/prize_picture_box.h"
 #include "settings/setting_text.h"
+#include "settings/titles.h"
+#include "stage/ui/level_selector.h"
+#include "stage/ui/popup_menu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,6 +27,40 @@ QString encoded(const char* utf8) {
     return QString::fromLatin1(EncodeSettingText(codec::cp(utf8)));
 }
 
+// A configuration that sets every stored setting the start-up applies.
+QStringList everyStoredSetting() {
+    return QStringList({"[zbt]",
+                        "zbt=年会抽奖",
+                        "fbt=欢迎光临",
+                        "显示方式=真",
+                        "禁用特效=真",
+                        "自动停止=5",
+                        "屏蔽启用=真",
+                        "屏蔽左=2",
+                        "屏蔽右=5",
+                        "屏蔽字符=##",
+                        "a=" + encoded("张三"),
+                        "x=" + encoded("李四"),
+                        "特等奖一次抽取人数=2",
+                        "七等奖一次抽取人数=9",
+                        "滚动速度=50",
+                        "是否允许重复=假",
+                        "不显示按钮=真",
+                        "特等奖人数=3",
+                        "七等奖人数=80",
+                        "特等奖=豪华大奖",
+                        "一等奖=一等奖",
+                        "背景音乐=假",
+                        "奖品图片宽=300",
+                        "奖品图片高=200",
+                        "[yanse]",
+                        "界面背景颜色=65280",
+                        "主标题字体=黑体",
+                        "主标题字体大小=40",
+                        "主标题字体颜色=255",
+                        "恭喜字体大小=30"});
+}
+
 QString level(int n) {
     return QString::number(n);
 }
@@ -39,8 +73,8 @@ TEST_F(LifecycleTest, AnEmptyConfigurationGivesTheDesignedStart) {
 
     EXPECT_TRUE(f.fakes.dialogs.messages.isEmpty());
     EXPECT_EQ(window().geometry(), QGuiApplication::primaryScreen()->geometry());
-    EXPECT_TRUE(window().menuAction("全屏")->isChecked());
-    EXPECT_EQ(window().config().read(keys::kWindowMode), codec::cp("全屏"));
+    EXPECT_TRUE(window().menu().fullScreen->isChecked());
+    EXPECT_EQ(f.program().config().read(keys::kWindowMode), codec::cp("全屏"));
     EXPECT_EQ(window().mainTitle()->text(), codec::toUnicode(titles::defaultText()));
     EXPECT_EQ(window().subtitle()->text(), codec::toUnicode(titles::defaultText()));
     EXPECT_EQ(engine().state().scrollDelay(), 30);
@@ -59,8 +93,8 @@ TEST_F(LifecycleTest, AnEmptyConfigurationGivesTheDesignedStart) {
     }
     EXPECT_EQ(window().prizePicture()->size(), QSize(270, 220));
     EXPECT_FALSE(window().prizePicture()->isVisibleTo(&window()));
-    EXPECT_TRUE(window().menuAction("启用背景音乐")->isChecked());
-    EXPECT_FALSE(window().menuAction("禁用背景音乐")->isChecked());
+    EXPECT_TRUE(window().menu().musicOn->isChecked());
+    EXPECT_FALSE(window().menu().musicOff->isChecked());
     EXPECT_EQ(text("编辑框_自动停止"), "0");
     EXPECT_EQ(window().levelSelector()->count(), 0);
     EXPECT_EQ(pool(), QStringList({"甲", "乙"}));
@@ -70,36 +104,7 @@ TEST_F(LifecycleTest, AnEmptyConfigurationGivesTheDesignedStart) {
 
 TEST_F(LifecycleTest, EveryStoredSettingReachesItsControl) {
     writeList({"甲", "张三", "乙", "李四"});
-    writeConfig({"[zbt]",
-                 "zbt=年会抽奖",
-                 "fbt=欢迎光临",
-                 "显示方式=真",
-                 "禁用特效=真",
-                 "自动停止=5",
-                 "屏蔽启用=真",
-                 "屏蔽左=2",
-                 "屏蔽右=5",
-                 "屏蔽字符=##",
-                 "a=" + encoded("张三"),
-                 "x=" + encoded("李四"),
-                 "特等奖一次抽取人数=2",
-                 "七等奖一次抽取人数=9",
-                 "滚动速度=50",
-                 "是否允许重复=假",
-                 "不显示按钮=真",
-                 "特等奖人数=3",
-                 "七等奖人数=80",
-                 "特等奖=豪华大奖",
-                 "一等奖=一等奖",
-                 "背景音乐=假",
-                 "奖品图片宽=300",
-                 "奖品图片高=200",
-                 "[yanse]",
-                 "界面背景颜色=65280",
-                 "主标题字体=黑体",
-                 "主标题字体大小=40",
-                 "主标题字体颜色=255",
-                 "恭喜字体大小=30"});
+    writeConfig(everyStoredSetting());
     ASSERT_TRUE(start());
 
     PrizeSettings& settings = f.program().prizeSettings();
@@ -132,8 +137,8 @@ TEST_F(LifecycleTest, EveryStoredSettingReachesItsControl) {
     EXPECT_EQ(text("编辑框_奖项1"), "豪华大奖");
     EXPECT_EQ(text("编辑框_奖项2"), "一等奖");
     EXPECT_EQ(text("编辑框_奖项3"), "");
-    EXPECT_FALSE(window().menuAction("启用背景音乐")->isChecked());
-    EXPECT_TRUE(window().menuAction("禁用背景音乐")->isChecked());
+    EXPECT_FALSE(window().menu().musicOn->isChecked());
+    EXPECT_TRUE(window().menu().musicOff->isChecked());
     EXPECT_EQ(window().prizePicture()->size(), QSize(300, 200));
 
     QFont title = window().mainTitle()->font();
@@ -232,8 +237,7 @@ TEST_F(LifecycleTest, AResumedPoolOfNamesThatLookLikeUtf8ComesBackByteForByte) {
     f.fakes.dialogs.messageAnswers = {msgbox::kResultYes};
     ASSERT_TRUE(start());
     EXPECT_EQ(engine().pool().progressBytes(), saved);
-    EXPECT_EQ(popup_menu::poolOriginEntry(window().popupMenu())->text(),
-              "名单来自上次保存的进度（进度.txt，GBK）");
+    EXPECT_EQ(window().menu().poolOrigin->text(), "名单来自上次保存的进度（进度.txt，GBK）");
 }
 
 TEST_F(LifecycleTest, TheOperatorSeesWhichEncodingTheListWasReadIn) {
@@ -255,7 +259,7 @@ TEST_F(LifecycleTest, TheOperatorSeesWhichEncodingTheListWasReadIn) {
         watch.start(0);
         ASSERT_TRUE(start());
         EXPECT_EQ(details, QSet<QString>{line}) << "in the please-wait window";
-        EXPECT_EQ(popup_menu::poolOriginEntry(window().popupMenu())->text(), line);
+        EXPECT_EQ(window().menu().poolOrigin->text(), line);
         EXPECT_EQ(pool(), QStringList({"郑伟", "谢平"}));
         f.destroy();
     }
@@ -269,8 +273,8 @@ TEST_F(LifecycleTest, OnlyWindowGivesTheWindowedMode) {
         writeConfig({"[zbt]", "界面大小=" + stored});
         ASSERT_TRUE(start());
         const bool windowed = stored == "窗口";
-        EXPECT_EQ(window().menuAction("窗口")->isChecked(), windowed);
-        EXPECT_EQ(window().menuAction("全屏")->isChecked(), !windowed);
+        EXPECT_EQ(window().menu().windowed->isChecked(), windowed);
+        EXPECT_EQ(window().menu().fullScreen->isChecked(), !windowed);
         EXPECT_EQ(window().size(), windowed ? screen - QSize(20, 20) : screen);
         f.destroy();
     }

@@ -12,12 +12,16 @@
 
 class CelebrationTest : public ::testing::Test {
   protected:
-    CelebrationTest() : random(clock), celebration(stage, settings, random) {
+    CelebrationTest() : random(clock), celebration(stage, effectsDisabled(), random) {
         stage.resize(640, 480);
         button = new QPushButton(QStringLiteral("开始"), &stage);
         button->setGeometry(270, 200, 100, 40);
         stage.show();
         celebration.setDurationMs(300);
+    }
+
+    CelebrationController::EffectsDisabled effectsDisabled() {
+        return [this] { return settings.flag(PrizeSettings::Flag::DisableEffects); };
     }
 
     QWidget stage;
@@ -47,7 +51,7 @@ TEST_F(CelebrationTest, ShowsOverTheWholeWindowAndClosesItselfWhenTimeIsUp) {
 }
 
 TEST_F(CelebrationTest, DefaultsToFourSeconds) {
-    CelebrationController fresh(stage, settings, random);
+    CelebrationController fresh(stage, effectsDisabled(), random);
     EXPECT_EQ(fresh.durationMs(), 4000);
 }
 

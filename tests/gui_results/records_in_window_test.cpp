@@ -1,13 +1,13 @@
 #include "app/ui/draw_program.h"
-#include "app/ui/draw_window.h"
-#include "app/ui/records_connector.h"
 #include "config/config_file.h"
 #include "draw/draw_engine.h"
 #include "draw/prize_settings.h"
+#include "draw/results_log.h"
 #include "platform/text_codec.h"
 #include "platform/ui/transparent_label.h"
-#include "results/results_log.h"
+#include "results/ui/records_connector.h"
 #include "results/ui/results_window.h"
+#include "stage/ui/draw_window.h"
 #include "support/gui/program_fixture.h"
 
 #include <QAction>
@@ -80,7 +80,7 @@ TEST_F(RecordsInWindowTest, MenuEntryShowsTheResultsBufferUnderTheMainTitle) {
                                      "13800000002  ------  一等奖\n"));
             results->close();
         },
-        [&] { window->menuAction(QStringLiteral("查看抽奖结果"))->trigger(); }));
+        [&] { window->menu().viewResults->trigger(); }));
 }
 
 TEST_F(RecordsInWindowTest, F1OpensAndF1InsideCloses) {
@@ -109,12 +109,12 @@ TEST_F(RecordsInWindowTest, InitialisationKeepsTheTitlesAsShownAndRestarts) {
     program.records().addFileToRemoveOnInitialisation(QStringLiteral("\\恢复记录.dat"));
 
     fakes.dialogs.messageAnswers = {msgbox::kResultCancel};
-    window->menuAction(QStringLiteral("软件初始化"))->trigger();
+    window->menu().initialise->trigger();
     EXPECT_TRUE(temp.exists("/进度.txt"));
     EXPECT_TRUE(fakes.shell.started.isEmpty());
 
     fakes.dialogs.messageAnswers = {msgbox::kResultOk};
-    window->menuAction(QStringLiteral("软件初始化"))->trigger();
+    window->menu().initialise->trigger();
     ConfigFile config(temp.path("/peizhi.a"));
     EXPECT_EQ(config.read(keys::kMainTitle), codec::cp("新主标题"));
     EXPECT_EQ(config.read(keys::kSubtitle), codec::cp("新副标题"));

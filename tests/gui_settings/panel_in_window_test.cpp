@@ -1,7 +1,4 @@
-#include "app/ui/draw_window.h"
-#include "app/ui/level_selector.h"
-#include "app/ui/prize_panel_connector.h"
-#include "app/ui/settings_frame.h"
+#include "config/config_file.h"
 #include "draw/draw_state.h"
 #include "draw/prize_settings.h"
 #include "platform/library_random.h"
@@ -9,7 +6,11 @@
 #include "platform/ui/image_button.h"
 #include "presentation/ui/celebration_controller.h"
 #include "presentation/ui/prize_picture_box.h"
+#include "settings/ui/prize_panel_connector.h"
 #include "settings/ui/prize_settings_panel.h"
+#include "stage/ui/draw_window.h"
+#include "stage/ui/level_selector.h"
+#include "stage/ui/settings_frame.h"
 #include "support/fakes.h"
 #include "support/temp_event_folder.h"
 
@@ -27,8 +28,9 @@
 class PanelInWindowTest : public ::testing::Test {
   protected:
     PanelInWindowTest() : random(fakes.clock) {
-        window = std::make_unique<DrawWindow>(temp.folder(), fakes.services());
-        connector = std::make_unique<PrizePanelConnector>(*window, settings, random);
+        window = std::make_unique<DrawWindow>();
+        connector = std::make_unique<PrizePanelConnector>(*window, settings, random, config,
+                                                          temp.folder(), fakes.services());
         connector->setDrawState(&state);
         window->resize(1024, 768);
         window->show();
@@ -47,6 +49,7 @@ class PanelInWindowTest : public ::testing::Test {
 
     TempEventFolder temp;
     FakeServices fakes;
+    ConfigFile config{temp.folder().path(ConfigFile::fileName())};
     PrizeSettings settings;
     LibraryRandom random;
     DrawState state;
@@ -145,7 +148,7 @@ TEST_F(PanelInWindowTest, TheMenuEntryAsksForThePasswordThenOpensThePanel) {
         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("按钮_登陆")),
                           Qt::LeftButton);
     });
-    window->menuAction(QStringLiteral("奖项设置"))->trigger();
+    window->menu().prizeSettings->trigger();
     EXPECT_TRUE(find<SettingsFrame>("外形框1")->isVisible());
     EXPECT_TRUE(find<QPushButton>("按钮_保存")->isEnabled());
 }

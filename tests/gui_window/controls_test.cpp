@@ -1,5 +1,5 @@
-#include "app/ui/level_selector.h"
 #include "platform/ui/image_button.h"
+#include "stage/ui/level_selector.h"
 #include "window_fixture.h"
 
 #include <QFontInfo>

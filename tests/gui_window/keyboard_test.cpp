@@ -1,6 +1,6 @@
-#include "app/ui/level_selector.h"
-#include "app/ui/settings_frame.h"
 #include "platform/ui/image_button.h"
+#include "stage/ui/level_selector.h"
+#include "stage/ui/settings_frame.h"
 #include "window_fixture.h"
 
 #include <QKeyEvent>

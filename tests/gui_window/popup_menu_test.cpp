@@ -1,5 +1,5 @@
-#include "app/ui/settings_frame.h"
 #include "platform/ui/image_button.h"
+#include "stage/ui/settings_frame.h"
 #include "window_fixture.h"
 
 #include <QAction>
@@ -39,17 +39,23 @@ class PopupMenuTest : public WindowTest {
     // Presses the right button in the middle of the widget (or at pos) and reports whether the
     // popup menu opened.
     bool rightPressOpensMenu(QWidget* widget, QPoint pos = {}) {
-        QSignalSpy requests(window.get(), &DrawWindow::menuPopupRequested);
+        // Records where the menu pops up, and pops it up as the window would.
+        QList<QPoint> requests;
+        window->setMenuPopper([&requests](QMenu* menu, const QPoint& globalPos) {
+            requests << globalPos;
+            menu->popup(globalPos);
+        });
         if (pos.isNull())
             pos = widget->rect().center();
         QTest::mousePress(widget, Qt::RightButton, Qt::NoModifier, pos);
         const bool shown = window->popupMenu()->isVisible();
         EXPECT_EQ(shown, requests.count() == 1);
         if (shown) {
-            EXPECT_EQ(requests.at(0).at(0).toPoint(), widget->mapToGlobal(pos));
+            EXPECT_EQ(requests.at(0), widget->mapToGlobal(pos));
             window->popupMenu()->hide();
         }
         QTest::mouseRelease(widget, Qt::RightButton, Qt::NoModifier, pos);
+        window->setMenuPopper({});
         return requests.count() == 1;
     }
 };
@@ -71,10 +77,10 @@ TEST_F(PopupMenuTest, EntriesAndSubmenusInOrder) {
 }
 
 TEST_F(PopupMenuTest, CheckMarksAreExclusivePairs) {
-    QAction* musicOn = window->menuAction("启用背景音乐");
-    QAction* musicOff = window->menuAction("禁用背景音乐");
-    QAction* windowed = window->menuAction("窗口");
-    QAction* fullScreen = window->menuAction("全屏");
+    QAction* musicOn = window->menu().musicOn;
+    QAction* musicOff = window->menu().musicOff;
+    QAction* windowed = window->menu().windowed;
+    QAction* fullScreen = window->menu().fullScreen;
     for (QAction* action : {musicOn, musicOff, windowed, fullScreen}) {
         ASSERT_NE(action, nullptr);
         EXPECT_TRUE(action->isCheckable());
@@ -86,8 +92,41 @@ TEST_F(PopupMenuTest, CheckMarksAreExclusivePairs) {
     EXPECT_FALSE(musicOn->isChecked());
     EXPECT_TRUE(musicOff->isChecked());
     EXPECT_FALSE(fullScreen->isChecked());
-    EXPECT_EQ(window->menuAction("退出")->isCheckable(), false);
-    EXPECT_EQ(window->menuAction("没有这一项"), nullptr);
+    EXPECT_EQ(window->menu().exit->isCheckable(), false);
+}
+
+TEST_F(PopupMenuTest, EveryEntryIsNamedInAscii) {
+    const PopupMenu& m = window->menu();
+    const std::pair<QAction*, const char*> entries[] = {
+        {m.editMainTitle, "editMainTitle"},
+        {m.editSubtitle, "editSubtitle"},
+        {m.prizeSettings, "prizeSettings"},
+        {m.viewResults, "viewResults"},
+        {m.exportResults, "exportResults"},
+        {m.changeBackground, "changeBackground"},
+        {m.removeBackground, "removeBackground"},
+        {m.backgroundColour, "backgroundColour"},
+        {m.changeMusic, "changeMusic"},
+        {m.musicOn, "musicOn"},
+        {m.musicOff, "musicOff"},
+        {m.mainTitleFont, "mainTitleFont"},
+        {m.subtitleFont, "subtitleFont"},
+        {m.winnersFont, "winnersFont"},
+        {m.congratsFont, "congratsFont"},
+        {m.minimise, "minimise"},
+        {m.windowed, "windowed"},
+        {m.fullScreen, "fullScreen"},
+        {m.forfeit, "forfeit"},
+        {m.initialise, "initialise"},
+        {m.exit, "exit"},
+        {m.poolOrigin, "poolOriginEntry"},
+    };
+    for (const auto& [action, name] : entries) {
+        ASSERT_NE(action, nullptr) << name;
+        EXPECT_EQ(action->objectName(), QLatin1String(name));
+        EXPECT_EQ(m.menu->findChild<QAction*>(QLatin1String(name)), action) << name;
+    }
+    EXPECT_EQ(m.menu->findChild<QAction*>(QStringLiteral("noSuchEntry")), nullptr);
 }
 
 TEST_F(PopupMenuTest, OpensOnTheBackgroundAndOnTheMarkedControlsOnly) {

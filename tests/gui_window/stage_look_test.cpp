@@ -1,8 +1,8 @@
-#include "app/ui/level_selector.h"
 #include "app/ui/stage_look.h"
 #include "platform/text_codec.h"
 #include "platform/ui/image_button.h"
 #include "platform/ui/transparent_label.h"
+#include "stage/ui/level_selector.h"
 #include "support/gui/test_pictures.h"
 #include "window_fixture.h"
 
@@ -14,7 +14,7 @@
 using StageLookTest = WindowTest;
 
 TEST_F(StageLookTest, InitialLookCoversTheScreenAndPlacesTheControls) {
-    stage_look::applyInitialLook(*window);
+    stage_look::applyInitialLook(*window, config, temp.folder());
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
 
     EXPECT_EQ(window->geometry(), QGuiApplication::primaryScreen()->geometry());
@@ -41,7 +41,7 @@ TEST_F(StageLookTest, InitialLookCoversTheScreenAndPlacesTheControls) {
 }
 
 TEST_F(StageLookTest, BackgroundPictureAndColourComeFromTheEventFolder) {
-    stage_look::applyInitialLook(*window);
+    stage_look::applyInitialLook(*window, config, temp.folder());
     EXPECT_FALSE(window->hasBackgroundPicture());
     EXPECT_EQ(window->backgroundColour(), QColor(255, 0, 0));
 
@@ -49,7 +49,7 @@ TEST_F(StageLookTest, BackgroundPictureAndColourComeFromTheEventFolder) {
     // 0x00BBGGRR: blue 0x40, green 0x20, red 0x10.
     temp.writeFile("/peizhi.a", codec::cp("[yanse]\r\n界面背景颜色=4202512\r\n"));
     recreateWindow();
-    stage_look::applyInitialLook(*window);
+    stage_look::applyInitialLook(*window, config, temp.folder());
     EXPECT_TRUE(window->hasBackgroundPicture());
     EXPECT_EQ(window->backgroundPictureData(), temp.readFile("\\底图.jpg"));
     EXPECT_EQ(window->backgroundColour(), QColor(0x10, 0x20, 0x40));
@@ -63,7 +63,7 @@ TEST_F(StageLookTest, BackgroundPictureAndColourComeFromTheEventFolder) {
 
 TEST_F(StageLookTest, LevelAndProgressLabelsTakeTheSubtitleColour) {
     setTextColour(window->subtitle(), QColor(10, 200, 30));
-    stage_look::loadBackground(*window);
+    stage_look::loadBackground(*window, temp.folder());
     EXPECT_EQ(textColour(window->progressLabel()), QColor(10, 200, 30));
     EXPECT_EQ(textColour(window->levelLabel()), QColor(10, 200, 30));
 }

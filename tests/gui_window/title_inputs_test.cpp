@@ -2,6 +2,7 @@
 #include "config/config_keys.h"
 #include "platform/text_codec.h"
 #include "platform/ui/transparent_label.h"
+#include "settings/ui/title_inputs.h"
 #include "support/read_only_folder.h"
 #include "window_fixture.h"
 
@@ -11,11 +12,14 @@ class TitleInputTest : public WindowTest {
   protected:
     void SetUp() override {
         WindowTest::SetUp();
-        stage_look::showTitles(*window);
+        stage_look::showTitles(*window, config);
+    }
+    void attachFeatures() override {
+        new TitleInputs(*window, config, fakes.dialogs); // a child of the window
     }
     void changeMainTitle(std::optional<QString> answer) {
         fakes.dialogs.inputAnswers.push_back(answer);
-        window->menuAction(QStringLiteral("更换主标题"))->trigger();
+        window->menu().editMainTitle->trigger();
     }
     QByteArray storedMainTitle() const {
         return ConfigFile(temp.path("/peizhi.a")).read(keys::kMainTitle, "missing");
@@ -24,7 +28,7 @@ class TitleInputTest : public WindowTest {
 
 TEST_F(TitleInputTest, CancelChangesNeitherTheLabelNorTheFile) {
     temp.writeFile("/peizhi.a", codec::cp("[zbt]\r\nzbt=年会抽奖\r\n"));
-    stage_look::showTitles(*window);
+    stage_look::showTitles(*window, config);
     const QByteArray before = temp.readFile("/peizhi.a");
 
     changeMainTitle(std::nullopt);
@@ -50,7 +54,7 @@ TEST_F(TitleInputTest, ConfirmedTitleIsShownStoredAndSurvivesANewStart) {
     EXPECT_EQ(temp.readFile("/peizhi.a"), codec::cp("[zbt]\r\nzbt=星辰科技2027年会\r\n"));
 
     recreateWindow();
-    stage_look::showTitles(*window);
+    stage_look::showTitles(*window, config);
     EXPECT_EQ(window->mainTitle()->text(), QStringLiteral("星辰科技2027年会"));
 }
 
@@ -60,16 +64,16 @@ TEST_F(TitleInputTest, EmptyTitleIsStoredEmptyNotAsTheDefault) {
     EXPECT_EQ(window->mainTitle()->text(), QString());
     EXPECT_EQ(storedMainTitle(), QByteArray());
     recreateWindow();
-    stage_look::showTitles(*window);
+    stage_look::showTitles(*window, config);
     EXPECT_EQ(window->mainTitle()->text(), QString());
 }
 
 TEST_F(TitleInputTest, SubtitleAsksForTheSubtitleAndKeepsTheMainTitle) {
     temp.writeFile("/peizhi.a", codec::cp("[zbt]\r\nzbt=主\r\nfbt=旧副标题\r\n"));
-    stage_look::showTitles(*window);
+    stage_look::showTitles(*window, config);
     fakes.dialogs.inputAnswers.push_back(QStringLiteral("感恩有你 · 共赴新程"));
 
-    window->menuAction(QStringLiteral("更换副标题"))->trigger();
+    window->menu().editSubtitle->trigger();
 
     ASSERT_EQ(fakes.dialogs.inputs.size(), 1);
     EXPECT_EQ(fakes.dialogs.inputs[0].prompt, QStringLiteral("请输入副标题"));

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/ui/draw_window.h"
+#include "config/config_file.h"
+#include "stage/ui/draw_window.h"
 #include "support/fakes.h"
 #include "support/temp_event_folder.h"
 
@@ -17,12 +18,16 @@ class WindowTest : public ::testing::Test {
     // A new window on the same folder, as the next start of the program would make it.
     void recreateWindow() {
         window.reset();
-        window = std::make_unique<DrawWindow>(temp.folder(), fakes.services());
+        window = std::make_unique<DrawWindow>();
+        attachFeatures();
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
+
+    // Feature controllers a test puts on every window it makes.
+    virtual void attachFeatures() {}
 
     template <typename T = QWidget> T* find(const char* objectName) const {
         T* widget = window->findChild<T*>(QString::fromUtf8(objectName));
@@ -32,5 +37,6 @@ class WindowTest : public ::testing::Test {
 
     TempEventFolder temp;
     FakeServices fakes;
+    ConfigFile config{temp.folder().path(ConfigFile::fileName())};
     std::unique_ptr<DrawWindow> window;
 };

@@ -1,6 +1,6 @@
-#include "app/layout_positions.h"
 #include "config/config_file.h"
 #include "platform/text_codec.h"
+#include "stage/layout_positions.h"
 #include "support/temp_event_folder.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
+#include "draw/results_log.h"
 #include "platform/text_codec.h"
-#include "results/results_log.h"
 #include "support/temp_event_folder.h"
 
 #include <QDir>

@@ -2,8 +2,10 @@
 
 #include "app/ui/cjk_fonts.h"
 #include "app/ui/draw_program.h"
-#include "app/ui/draw_window.h"
 #include "app/ui/lifecycle.h"
+#include "platform/dialogs.h"
+#include "platform/event_folder.h"
+#include "stage/ui/draw_window.h"
 
 #include <QApplication>
 #include <QIcon>

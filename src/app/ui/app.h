@@ -23,7 +23,6 @@ class App {
     // Chinese texts and fonts for the whole program; call once after the QApplication exists.
     static void prepareApplication();
 
-    DrawProgram& program() { return *m_program; }
     DrawWindow& window();
 
     // Runs the start-up sequence and shows the window; when the start-up ended the program

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ui/program_parts.h"
+#include "config/config_file.h"
 #include "draw/prize_settings.h"
 #include "platform/event_folder.h"
 #include "platform/library_random.h"
@@ -32,6 +34,8 @@ class DrawProgram {
     DrawProgram& operator=(const DrawProgram&) = delete;
 
     const EventFolder& folder() const { return m_folder; }
+    // peizhi.a, the one configuration file of the event, for every part that reads or writes it.
+    ConfigFile& config() { return m_config; }
     Services services() const { return m_services; }
     PrizeSettings& prizeSettings() { return m_prizeSettings; }
     LibraryRandom& libraryRandom() { return m_libraryRandom; }
@@ -44,9 +48,12 @@ class DrawProgram {
     Lifecycle& lifecycle() { return *m_lifecycle; }
     ForfeitCommand& forfeit() { return *m_forfeit; }
     DrawCycle& drawCycle() { return *m_drawCycle; }
+    // What the start-up and exit sequences work on.
+    ProgramParts parts();
 
   private:
     EventFolder m_folder;
+    ConfigFile m_config;
     Services m_services;
     // The live settings outlive the window, whose panel edits them.
     PrizeSettings m_prizeSettings;

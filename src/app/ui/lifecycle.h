@@ -1,9 +1,10 @@
 #pragma once
 
+#include "app/ui/program_parts.h"
+
 #include <QObject>
 #include <memory>
 
-class DrawProgram;
 class RecoveryRecorder;
 
 // How the program starts and ends: the start-up sequence, the exit sequence behind the
@@ -12,7 +13,7 @@ class RecoveryRecorder;
 class Lifecycle : public QObject {
     Q_OBJECT
   public:
-    explicit Lifecycle(DrawProgram& program, QObject* parent = nullptr);
+    explicit Lifecycle(const ProgramParts& parts, QObject* parent = nullptr);
     ~Lifecycle() override;
 
     // The start-up sequence. False when it ended the program.
@@ -23,6 +24,6 @@ class Lifecycle : public QObject {
     RecoveryRecorder& recovery() const { return *m_recovery; }
 
   private:
-    DrawProgram& m_program;
+    ProgramParts m_parts;
     std::unique_ptr<RecoveryRecorder> m_recovery;
 };

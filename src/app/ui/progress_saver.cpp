@@ -2,10 +2,10 @@
 
 #include "app/lifecycle_texts.h"
 #include "app/progress_file.h"
-#include "app/ui/draw_program.h"
-#include "app/ui/draw_window.h"
+#include "config/config_file.h"
 #include "draw/draw_engine.h"
 #include "platform/dialogs.h"
+#include "platform/event_folder.h"
 #include "presentation/ui/loading_window.h"
 
 namespace progress_saver {
@@ -13,18 +13,15 @@ namespace {
 constexpr int kErrorStyle = msgbox::kOk | 0x10; // OK with the stop icon
 }
 
-bool save(DrawProgram& program) {
+bool save(const EventFolder& folder, ConfigFile& config, DrawEngine& engine, Dialogs& dialogs) {
     QString error;
     bool saved = false;
     {
         LoadingWindow saving(LoadingWindow::savingText());
-        saving.setEventName(program.folder().name());
+        saving.setEventName(folder.name());
         saving.showCentred();
-        DrawEngine& engine = program.engine();
-        saved = progress_file::save(program.folder(), program.window().config(), engine.state(),
-                                    engine.pool(), &error);
+        saved = progress_file::save(folder, config, engine.state(), engine.pool(), &error);
     }
-    Dialogs& dialogs = program.services().dialogs;
     if (!saved) {
         dialogs.messageBox(lifecycle_texts::progressSaveFailed(error), kErrorStyle,
                            lifecycle_texts::progressSaveFailedCaption());

@@ -1,6 +1,9 @@
 #pragma once
 
-class DrawProgram;
+class ConfigFile;
+class Dialogs;
+class DrawEngine;
+class EventFolder;
 
 // Saving the draw progress at exit, behind the please-wait window: the drawn counts and
 // 进度.txt, then the confirmation. A failed save tells the operator what failed (file name
@@ -8,6 +11,6 @@ class DrawProgram;
 namespace progress_saver {
 
 // True when saved and confirmed.
-bool save(DrawProgram& program);
+bool save(const EventFolder& folder, ConfigFile& config, DrawEngine& engine, Dialogs& dialogs);
 
 } // namespace progress_saver

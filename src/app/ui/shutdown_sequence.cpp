@@ -2,21 +2,24 @@
 
 #include "app/lifecycle_texts.h"
 #include "app/recovery_recorder.h"
-#include "app/ui/draw_program.h"
-#include "app/ui/draw_window.h"
-#include "app/ui/layout_editor.h"
+#include "app/ui/program_parts.h"
 #include "app/ui/progress_saver.h"
+#include "config/config_file.h"
 #include "config/config_keys.h"
+#include "draw/prize_settings.h"
 #include "platform/conversions.h"
 #include "platform/dialogs.h"
+#include "platform/event_folder.h"
 #include "platform/shell.h"
+#include "stage/ui/draw_window.h"
+#include "stage/ui/layout_editor.h"
 
 namespace shutdown_sequence {
 namespace {
 
-void writeMasking(DrawProgram& program) {
-    ConfigFile& config = program.window().config();
-    const PrizeSettings& settings = program.prizeSettings();
+void writeMasking(const ProgramParts& program) {
+    ConfigFile& config = program.config;
+    const PrizeSettings& settings = program.settings;
     config.write(keys::kMaskEnabled,
                  conv::boolToText(settings.flag(PrizeSettings::Flag::MaskEnabled)));
     config.write(keys::kMaskLeft, settings.option(PrizeSettings::Option::MaskLeft));
@@ -24,22 +27,23 @@ void writeMasking(DrawProgram& program) {
     config.write(keys::kMaskChars, settings.option(PrizeSettings::Option::MaskChars));
 }
 
-void endProgram(DrawProgram& program, RecoveryRecorder& recovery) {
+void endProgram(const ProgramParts& program, RecoveryRecorder& recovery) {
     recovery.discard();
-    program.services().shell.endProgram(0);
+    program.services.shell.endProgram(0);
 }
 
 } // namespace
 
-bool run(DrawProgram& program, RecoveryRecorder& recovery) {
-    program.layoutEditor().writeExitPositions();
+bool run(const ProgramParts& program, RecoveryRecorder& recovery) {
+    program.layoutEditor.writeExitPositions();
     writeMasking(program);
 
-    const int answer = program.services().dialogs.messageBox(lifecycle_texts::exitQuestion(),
-                                                             msgbox::kYesNoCancelQuestion,
-                                                             lifecycle_texts::exitCaption());
+    const int answer = program.services.dialogs.messageBox(lifecycle_texts::exitQuestion(),
+                                                           msgbox::kYesNoCancelQuestion,
+                                                           lifecycle_texts::exitCaption());
     if (answer == msgbox::kResultYes) {
-        if (!progress_saver::save(program))
+        if (!progress_saver::save(program.folder, program.config, program.engine,
+                                  program.services.dialogs))
             return false;
         endProgram(program, recovery);
         return true;

@@ -1,6 +1,6 @@
 #pragma once
 
-class DrawProgram;
+struct ProgramParts;
 class RecoveryRecorder;
 
 // The exit, from the window's close button and from the menu entry "退出": the positions
@@ -11,6 +11,6 @@ class RecoveryRecorder;
 namespace shutdown_sequence {
 
 // True when the program ends.
-bool run(DrawProgram& program, RecoveryRecorder& recovery);
+bool run(const ProgramParts& program, RecoveryRecorder& recovery);
 
 } // namespace shutdown_sequence

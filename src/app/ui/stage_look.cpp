@@ -1,15 +1,17 @@
 #include "app/ui/stage_look.h"
 
-#include "app/titles.h"
-#include "app/ui/draw_window.h"
-#include "app/ui/level_selector.h"
+#include "config/config_file.h"
 #include "config/config_keys.h"
 #include "platform/conversions.h"
+#include "platform/event_folder.h"
 #include "platform/files.h"
 #include "platform/text_codec.h"
 #include "platform/ui/colorref.h"
 #include "platform/ui/image_button.h"
 #include "platform/ui/transparent_label.h"
+#include "settings/titles.h"
+#include "stage/ui/draw_window.h"
+#include "stage/ui/level_selector.h"
 
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -49,10 +51,9 @@ void sizeToScreen(DrawWindow& window) {
     setWidth(window.subtitle(), width);
 }
 
-void showTitles(DrawWindow& window) {
-    window.mainTitle()->setText(
-        codec::toUnicode(titles::read(window.config(), titles::Title::Main)));
-    window.subtitle()->setText(codec::toUnicode(titles::read(window.config(), titles::Title::Sub)));
+void showTitles(DrawWindow& window, const ConfigFile& config) {
+    window.mainTitle()->setText(codec::toUnicode(titles::read(config, titles::Title::Main)));
+    window.subtitle()->setText(codec::toUnicode(titles::read(config, titles::Title::Sub)));
 }
 
 void placeButtonHandle(DrawWindow& window) {
@@ -60,16 +61,15 @@ void placeButtonHandle(DrawWindow& window) {
     window.buttonHandle()->move(start->x() + start->width(), start->y());
 }
 
-void applyBackgroundColour(DrawWindow& window) {
-    const QByteArray stored = window.config().read(keys::kWindowBackground);
+void applyBackgroundColour(DrawWindow& window, const ConfigFile& config) {
+    const QByteArray stored = config.read(keys::kWindowBackground);
     if (stored.isEmpty())
         return;
     window.setBackgroundColour(colourFromColorref(quint32(conv::textToInt(stored))));
 }
 
-void loadBackground(DrawWindow& window) {
-    window.setBackgroundPicture(
-        files::readFileBytes(window.folder().path(QStringLiteral("\\底图.jpg"))));
+void loadBackground(DrawWindow& window, const EventFolder& folder) {
+    window.setBackgroundPicture(files::readFileBytes(folder.path(QStringLiteral("\\底图.jpg"))));
     const QColor subtitleColour = textColour(window.subtitle());
     setTextColour(window.progressLabel(), subtitleColour);
     setTextColour(window.levelLabel(), subtitleColour);
@@ -97,12 +97,12 @@ void applyTitleHeights(DrawWindow& window) {
         title->resize(title->width(), titleHeight(title));
 }
 
-void applyInitialLook(DrawWindow& window) {
+void applyInitialLook(DrawWindow& window, const ConfigFile& config, const EventFolder& folder) {
     sizeToScreen(window);
-    showTitles(window);
+    showTitles(window, config);
     placeButtonHandle(window);
-    applyBackgroundColour(window);
-    loadBackground(window);
+    applyBackgroundColour(window, config);
+    loadBackground(window, folder);
     applyDefaultLayout(window);
     applyTitleHeights(window);
     window.startButton()->setFocus(Qt::OtherFocusReason);

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-class DrawProgram;
+struct ProgramParts;
 class LoadingWindow;
 
 // The start-up of the draw window, from the bare window to the first idle moment: size and
@@ -17,7 +17,7 @@ class StartupSequence {
     // Lines loaded between two repaints of the please-wait window.
     static constexpr qint64 kLinesPerChunk = 50000;
 
-    StartupSequence(DrawProgram& program, RecoveryRecorder& recovery);
+    StartupSequence(const ProgramParts& parts, RecoveryRecorder& recovery);
 
     // False when the program was ended (the participant list is missing).
     bool run();
@@ -33,7 +33,7 @@ class StartupSequence {
     void showPoolOrigin(Source source, LoadingWindow& loading);
     void fillLevelSelector();
 
-    DrawProgram& m_program;
+    const ProgramParts& m_parts;
     RecoveryRecorder& m_recovery;
     RecoveryRecorder::Found m_found;
 };

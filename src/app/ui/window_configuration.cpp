@@ -1,17 +1,19 @@
 #include "app/ui/window_configuration.h"
 
 #include "app/startup_settings.h"
-#include "app/ui/draw_program.h"
-#include "app/ui/draw_window.h"
-#include "app/ui/layout_editor.h"
-#include "app/ui/prize_panel_connector.h"
+#include "app/ui/program_parts.h"
 #include "app/ui/stage_look.h"
+#include "config/config_file.h"
 #include "config/config_keys.h"
 #include "draw/draw_engine.h"
+#include "draw/prize_settings.h"
 #include "platform/text_codec.h"
 #include "platform/ui/colorref.h"
 #include "platform/ui/transparent_label.h"
 #include "presentation/ui/prize_picture_box.h"
+#include "settings/ui/prize_panel_connector.h"
+#include "stage/ui/draw_window.h"
+#include "stage/ui/layout_editor.h"
 
 #include <QAction>
 
@@ -33,13 +35,10 @@ void applyFont(const ConfigFile& config, QWidget* label, const keys::FontKeys& f
     setTextColour(label, colourFromColorref(stored->colour));
 }
 
-void applyMusicMarks(DrawWindow& window, bool musicOn) {
-    QAction* on = window.menuAction(QStringLiteral("启用背景音乐"));
-    QAction* off = window.menuAction(QStringLiteral("禁用背景音乐"));
-    if (on && off) {
-        on->setChecked(musicOn);
-        off->setChecked(!musicOn);
-    }
+void applyMusicSwitch(DrawWindow& window, PrizeSettings& settings, bool musicOn) {
+    settings.setFlag(PrizeSettings::Flag::MusicOn, musicOn);
+    window.menu().musicOn->setChecked(musicOn);
+    window.menu().musicOff->setChecked(!musicOn);
 }
 
 // Shown together when the box holds picture data, hidden together otherwise (at start-up no
@@ -54,28 +53,28 @@ void applyPictureBox(DrawWindow& window, PrizePanelConnector& panel, QSize size)
 
 } // namespace
 
-void apply(DrawProgram& program) {
-    DrawWindow& window = program.window();
-    const ConfigFile& config = window.config();
-    PrizeSettings& settings = program.prizeSettings();
+void apply(const ProgramParts& program) {
+    DrawWindow& window = program.window;
+    const ConfigFile& config = program.config;
+    PrizeSettings& settings = program.settings;
 
-    program.layoutEditor().applyStoredWindowMode();
+    program.layoutEditor.applyStoredWindowMode();
 
     startup_settings::applyDisplayOptions(config, settings);
-    stage_look::applyBackgroundColour(window);
+    stage_look::applyBackgroundColour(window, config);
     startup_settings::applyMasking(config, settings);
 
     startup_settings::applyDesignatedWinners(config, settings);
 
     const bool hideButtons =
-        startup_settings::applyDrawOptions(config, settings, program.engine().state());
-    program.prizePanel().setDrawButtonsHidden(hideButtons);
+        startup_settings::applyDrawOptions(config, settings, program.engine.state());
+    program.prizePanel.setDrawButtonsHidden(hideButtons);
 
     startup_settings::applyLevels(config, settings);
 
-    applyMusicMarks(window, startup_settings::backgroundMusicOn(config));
+    applyMusicSwitch(window, settings, startup_settings::backgroundMusicOn(config));
 
-    applyPictureBox(window, program.prizePanel(),
+    applyPictureBox(window, program.prizePanel,
                     startup_settings::applyPictureSize(config, settings));
 
     applyFont(config, window.mainTitle(), keys::kMainTitleFont);

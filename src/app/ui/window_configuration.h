@@ -1,6 +1,6 @@
 #pragma once
 
-class DrawProgram;
+struct ProgramParts;
 
 // Start-up: peizhi.a applied to the draw window, its settings panel and the draw state, in
 // this order, each step reading its keys afresh: the window size mode; row display, effects,
@@ -9,6 +9,6 @@ class DrawProgram;
 // prize picture box; the fonts of the four screen labels.
 namespace window_configuration {
 
-void apply(DrawProgram& program);
+void apply(const ProgramParts& program);
 
 } // namespace window_configuration

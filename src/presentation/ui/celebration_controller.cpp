@@ -1,18 +1,17 @@
 #include "presentation/ui/celebration_controller.h"
 
-#include "draw/prize_settings.h"
 #include "platform/library_random.h"
 #include "presentation/ui/celebration_overlay.h"
 
 #include <QWidget>
 
-CelebrationController::CelebrationController(QWidget& stage, const PrizeSettings& settings,
+CelebrationController::CelebrationController(QWidget& stage, EffectsDisabled effectsDisabled,
                                              LibraryRandom& random, QObject* parent)
-    : QObject(parent), m_stage(stage), m_settings(settings), m_random(random),
-      m_durationMs(CelebrationOverlay::kDefaultDurationMs) {}
+    : QObject(parent), m_stage(stage), m_effectsDisabled(std::move(effectsDisabled)),
+      m_random(random), m_durationMs(CelebrationOverlay::kDefaultDurationMs) {}
 
 void CelebrationController::celebrate() {
-    if (m_settings.flag(PrizeSettings::Flag::DisableEffects))
+    if (m_effectsDisabled())
         return;
     cancel();
     // One of the three shows, picked as the program always picked its firework movie.

@@ -2,10 +2,10 @@
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
 
 class CelebrationOverlay;
 class LibraryRandom;
-class PrizeSettings;
 class QWidget;
 
 // The celebration after a stop: unless effects are disabled, fireworks over the draw window
@@ -14,7 +14,9 @@ class QWidget;
 class CelebrationController : public QObject {
     Q_OBJECT
   public:
-    CelebrationController(QWidget& stage, const PrizeSettings& settings, LibraryRandom& random,
+    // Whether the operator switched the effects off; asked at every celebration.
+    using EffectsDisabled = std::function<bool()>;
+    CelebrationController(QWidget& stage, EffectsDisabled effectsDisabled, LibraryRandom& random,
                           QObject* parent = nullptr);
 
     // Tests shorten the show; the program keeps the default.
@@ -37,7 +39,7 @@ class CelebrationController : public QObject {
 
   private:
     QWidget& m_stage;
-    const PrizeSettings& m_settings;
+    EffectsDisabled m_effectsDisabled;
     LibraryRandom& m_random;
     int m_durationMs;
     QPointer<CelebrationOverlay> m_overlay;

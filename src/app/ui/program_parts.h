@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/services.h"
+
+class ConfigFile;
+class DrawEngine;
+class DrawWindow;
+class EventFolder;
+class LayoutEditor;
+class PrizePanelConnector;
+class PrizeSettings;
+
+// The parts of the program that the start-up and exit sequences work on. The composition
+// (DrawProgram) owns them and hands them over, so the sequences never depend on it.
+struct ProgramParts {
+    const EventFolder& folder;
+    ConfigFile& config;
+    Services services;
+    PrizeSettings& settings;
+    DrawEngine& engine;
+    DrawWindow& window;
+    PrizePanelConnector& prizePanel;
+    LayoutEditor& layoutEditor;
+};

@@ -1,0 +1,86 @@
+#include "draw/results_log.h"
+
+#include "platform/files.h"
+#include "platform/text_codec.h"
+
+#include <QFileInfo>
+
+QString ResultsLog::fileName() {
+    return QStringLiteral("\\抽奖结果.txt");
+}
+
+ResultsLog::ResultsLog(const EventFolder& folder, Now now)
+    : m_folder(folder),
+      m_now(now ? std::move(now) : Now([] { return QDateTime::currentDateTime(); })) {}
+
+QString ResultsLog::filePath() const {
+    return m_folder.path(fileName());
+}
+
+void ResultsLog::resumeWithBuffer(const QByteArray& bytes) {
+    m_buffer = bytes;
+    m_backupPending = false;
+}
+
+void ResultsLog::resumeFromFile() {
+    resumeWithBuffer(files::readFileBytes(filePath()));
+}
+
+QByteArray ResultsLog::resultSeparator() {
+    return QByteArrayLiteral("  ------  ");
+}
+
+void ResultsLog::appendResult(const QByteArray& entry, const QByteArray& levelName) {
+    m_buffer += entry;
+    m_buffer += resultSeparator();
+    m_buffer += levelName;
+    m_buffer += "\r\n";
+}
+
+void ResultsLog::appendForfeit(const QByteArray& name) {
+    static const QByteArray open = codec::cp("（");
+    static const QByteArray close = codec::cp("---放弃领奖）");
+    m_buffer += open + name + close + "\r\n";
+}
+
+bool ResultsLog::hasWinner(const QByteArray& entry) const {
+    const QByteArray line = entry + resultSeparator();
+    for (qsizetype at = m_buffer.indexOf(line); at >= 0; at = m_buffer.indexOf(line, at + 1))
+        if (at == 0 || m_buffer[at - 1] == '\n')
+            return true;
+    return false;
+}
+
+bool ResultsLog::save(QString* error, files::Durability durability, qsizetype length) {
+    if (m_backupPending && !keepEarlierFile(error))
+        return false;
+    const QByteArray version =
+        length < 0 || length >= m_buffer.size() ? m_buffer : m_buffer.left(length);
+    return files::writeFileBytes(filePath(), version, error, durability);
+}
+
+bool ResultsLog::flushToDisk(QString* error) {
+    return files::syncFile(filePath(), error);
+}
+
+bool ResultsLog::keepEarlierFile(QString* error) {
+    const QString current = filePath();
+    if (!files::fileExists(current)) {
+        m_backupPending = false;
+        return true;
+    }
+    const QString stem = m_folder.path(QStringLiteral("\\抽奖结果-") +
+                                       m_now().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+    QString target = stem + QStringLiteral(".txt");
+    for (int n = 2; files::fileExists(target); ++n)
+        target = stem + QStringLiteral("-%1.txt").arg(n);
+    if (!files::copyFile(current, target)) {
+        if (error)
+            *error = QStringLiteral("无法把上次的抽奖结果 %1 保留为 %2，本次结果尚未写入该文件。")
+                         .arg(QFileInfo(current).fileName(), QFileInfo(target).fileName());
+        return false;
+    }
+    m_backupPending = false;
+    m_backupPath = target;
+    return true;
+}

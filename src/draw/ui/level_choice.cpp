@@ -1,0 +1,49 @@
+#include "draw/ui/level_choice.h"
+
+#include "draw/draw_engine.h"
+#include "draw/ui/winner_display.h"
+#include "platform/dialogs.h"
+#include "platform/event_folder.h"
+#include "platform/files.h"
+#include "platform/text_codec.h"
+#include "platform/ui/image_button.h"
+#include "platform/ui/transparent_label.h"
+#include "presentation/ui/prize_picture_box.h"
+#include "stage/ui/draw_window.h"
+#include "stage/ui/level_selector.h"
+
+#include <QLineEdit>
+
+LevelChoice::LevelChoice(DrawWindow& window, DrawEngine& engine, Dialogs& dialogs,
+                         const EventFolder& folder, QObject* parent)
+    : QObject(parent), m_window(window), m_engine(engine), m_dialogs(dialogs), m_folder(folder) {
+    LevelSelector* selector = window.levelSelector();
+    // The operator's own choices and typing only: filling the list changes nothing.
+    connect(selector, &QComboBox::textActivated, this, &LevelChoice::onLevelSelected);
+    if (QLineEdit* edit = selector->lineEdit())
+        connect(edit, &QLineEdit::textEdited, this, &LevelChoice::onLevelSelected);
+}
+
+void LevelChoice::onLevelSelected() {
+    const QByteArray text = codec::fromUnicode(m_window.levelSelector()->currentText());
+    const LevelSelection selection = m_engine.selectLevel(text);
+    if (selection.refusal) {
+        m_dialogs.messageBox(selection.refusal->text, msgbox::kOk, selection.refusal->caption);
+        return;
+    }
+    m_window.startButton()->setFocus(Qt::OtherFocusReason);
+    if (selection.progressChanged)
+        winner_display::setProgressText(m_window, selection.progress.text);
+    m_window.prizeNameLabel()->setText(codec::toUnicode(selection.prizeName));
+
+    PrizePictureBox* picture = m_window.prizePicture();
+    if (selection.pictureLevel != 0) {
+        picture->setPictureBytes(files::readFileBytes(
+            m_folder.path(QStringLiteral("\\奖品图片\\%1.jpg").arg(selection.pictureLevel))));
+    }
+    // The picture and the prize's name show together, when the picture decodes.
+    const bool shown = picture->hasPicture();
+    picture->setVisible(shown);
+    m_window.prizeNameLabel()->setVisible(shown);
+    winner_display::fitProgressWidth(m_window);
+}

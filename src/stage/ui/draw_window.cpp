@@ -1,0 +1,220 @@
+#include "stage/ui/draw_window.h"
+
+#include "platform/ui/image_button.h"
+#include "platform/ui/transparent_label.h"
+#include "presentation/ui/prize_picture_box.h"
+#include "stage/control_names.h"
+#include "stage/ui/draw_screen_table.h"
+#include "stage/ui/hot_keys.h"
+#include "stage/ui/input_rules.h"
+#include "stage/ui/level_selector.h"
+#include "stage/ui/popup_menu.h"
+#include "stage/ui/settings_frame.h"
+#include "stage/ui/winners_label.h"
+
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <cstring>
+
+namespace {
+QString name(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+} // namespace
+
+DrawWindow::DrawWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      m_backgroundColour(QColor::fromRgb(stage::kDesignedBackground)) {
+    setObjectName(QStringLiteral("DrawWindow"));
+    setWindowTitle(QStringLiteral("SortiloVer4.8"));
+    setGeometry(stage::kDesignedWindow);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent); // paintEvent covers every pixel
+
+    buildControls();
+    m_settingsFrame = new SettingsFrame(this);
+    connect(m_settingsFrame, &SettingsFrame::closedByOperator, this,
+            &DrawWindow::settingsFrameClosed);
+    m_menu = popup_menu::build(this);
+
+    m_inputRules = new InputRules(*this);
+    m_hotKeys = new HotKeys(*this);
+}
+
+DrawWindow::~DrawWindow() = default;
+
+void DrawWindow::buildControls() {
+    const auto table = stage::drawScreenControls();
+    for (size_t i = 0; i < table.size(); ++i)
+        createControl(int(i));
+    // The buttons' drag handle is invisible; the hand cursor shows where it is.
+    buttonHandle()->setCursor(Qt::PointingHandCursor);
+    // While rolling the stop button takes the start button's place: a crimson face tells the
+    // operator at a glance that the draw is running.
+    stopButton()->setLook(ImageButton::crimsonLook());
+
+    // Hidden switch label: no text, made visible by Ctrl+Shift+K.
+    auto* switchLabel = new TransparentLabel(this);
+    switchLabel->setObjectName(name(names::kSwitchLabel));
+    switchLabel->setGeometry(0, 0, 40, 40);
+    switchLabel->setAttribute(Qt::WA_NoMousePropagation);
+    switchLabel->hide();
+}
+
+QWidget* DrawWindow::createControl(int index) {
+    const stage::ControlSpec& spec = stage::drawScreenControls()[size_t(index)];
+    QWidget* widget = nullptr;
+    switch (spec.kind) {
+    case stage::Kind::TransparentLabel: {
+        // The winner label arranges many winners in a grid that fits the screen.
+        auto* label = std::strcmp(spec.name, names::kWinners) == 0 ? new WinnersLabel(this)
+                                                                   : new TransparentLabel(this);
+        label->setText(name(spec.text));
+        label->setAlignment(Qt::Alignment(spec.alignment));
+        setTextColour(label, QColor::fromRgb(spec.colour));
+        widget = label;
+        break;
+    }
+    case stage::Kind::ImageButton: {
+        auto* button = new ImageButton(this);
+        button->setText(name(spec.text));
+        if (spec.hint)
+            button->setToolTip(name(spec.hint));
+        widget = button;
+        break;
+    }
+    case stage::Kind::LevelSelector:
+        widget = new LevelSelector(this);
+        break;
+    case stage::Kind::PictureBox:
+        widget = new PrizePictureBox(this);
+        break;
+    }
+    widget->setObjectName(name(spec.name));
+    // Clicks on a control never fall through to the window (whose right press opens the
+    // menu); the controls that open the menu do so themselves (InputRules).
+    widget->setAttribute(Qt::WA_NoMousePropagation);
+
+    QFont font = widget->font();
+    if (spec.face)
+        font.setFamilies({name(spec.face)});
+    if (spec.pixelHeight > 0)
+        font.setPixelSize(spec.pixelHeight);
+    font.setBold(spec.bold);
+    widget->setFont(font);
+
+    QRect geometry = spec.geometry;
+    if (geometry.height() == 0 && spec.pixelHeight > 0) {
+        // A label designed without height would never show its text: it gets one line.
+        geometry.setHeight(QFontMetrics(font).height());
+    }
+    widget->setGeometry(geometry);
+    widget->setVisible(spec.visibleAtStart);
+    return widget;
+}
+
+QWidget* DrawWindow::control(const char* objectName) const {
+    return findChild<QWidget*>(name(objectName));
+}
+
+TransparentLabel* DrawWindow::mainTitle() const {
+    return findChild<TransparentLabel*>(name(names::kMainTitle));
+}
+TransparentLabel* DrawWindow::subtitle() const {
+    return findChild<TransparentLabel*>(name(names::kSubtitle));
+}
+TransparentLabel* DrawWindow::winnersLabel() const {
+    return findChild<TransparentLabel*>(name(names::kWinners));
+}
+TransparentLabel* DrawWindow::congratsLabel() const {
+    return findChild<TransparentLabel*>(name(names::kCongrats));
+}
+TransparentLabel* DrawWindow::levelLabel() const {
+    return findChild<TransparentLabel*>(name(names::kLevelLabel));
+}
+TransparentLabel* DrawWindow::progressLabel() const {
+    return findChild<TransparentLabel*>(name(names::kProgress));
+}
+TransparentLabel* DrawWindow::prizeNameLabel() const {
+    return findChild<TransparentLabel*>(name(names::kPrizeName));
+}
+TransparentLabel* DrawWindow::buttonHandle() const {
+    return findChild<TransparentLabel*>(name(names::kButtonHandle));
+}
+TransparentLabel* DrawWindow::switchLabel() const {
+    return findChild<TransparentLabel*>(name(names::kSwitchLabel));
+}
+ImageButton* DrawWindow::startButton() const {
+    return findChild<ImageButton*>(name(names::kStartButton));
+}
+ImageButton* DrawWindow::stopButton() const {
+    return findChild<ImageButton*>(name(names::kStopButton));
+}
+LevelSelector* DrawWindow::levelSelector() const {
+    return findChild<LevelSelector*>(name(names::kLevelSelector));
+}
+PrizePictureBox* DrawWindow::prizePicture() const {
+    return findChild<PrizePictureBox*>(name(names::kPrizePicture));
+}
+
+void DrawWindow::popUpMenuAt(const QPoint& globalPos) {
+    if (m_popper)
+        m_popper(m_menu.menu, globalPos);
+    else
+        m_menu.menu->popup(globalPos);
+}
+
+bool DrawWindow::setBackgroundPicture(const QByteArray& fileBytes) {
+    m_backgroundData = fileBytes;
+    m_background = QPixmap();
+    m_scaledBackground = QPixmap();
+    const bool decoded = !fileBytes.isEmpty() && m_background.loadFromData(fileBytes);
+    if (!decoded)
+        m_background = QPixmap();
+    update();
+    return decoded;
+}
+
+void DrawWindow::setBackgroundColour(const QColor& colour) {
+    m_backgroundColour = colour;
+    update();
+}
+
+void DrawWindow::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QRect dirty = event->rect();
+    painter.fillRect(dirty, m_backgroundColour);
+    if (m_background.isNull())
+        return;
+    if (m_scaledBackground.size() != size()) {
+        m_scaledBackground =
+            m_background.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    painter.drawPixmap(dirty, m_scaledBackground, dirty);
+}
+
+void DrawWindow::resizeEvent(QResizeEvent* event) {
+    m_scaledBackground = QPixmap();
+    QWidget::resizeEvent(event);
+}
+
+void DrawWindow::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) {
+        popUpMenuAt(event->globalPosition().toPoint());
+        event->accept();
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void DrawWindow::closeEvent(QCloseEvent* event) {
+    if (m_closeQuery && !m_closeQuery()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
