@@ -13,8 +13,8 @@
 // Services for benchmarks of the whole program: nothing blocks or makes a sound. Questions are
 // answered Yes, notices OK.
 struct QuietDialogs : Dialogs {
-    int messageBox(const QString&, int style, const QString&) override {
-        return (style & 0x0F) == msgbox::kOk ? msgbox::kResultOk : msgbox::kResultYes;
+    msgbox::Answer messageBox(const QString&, msgbox::Style style, const QString&) override {
+        return style.buttons == msgbox::Buttons::Ok ? msgbox::Answer::Ok : msgbox::Answer::Yes;
     }
     bool inputBox(const QString&, const QString&, QString&, bool) override { return false; }
     std::optional<QString> chooseFile(const QString&) override { return std::nullopt; }

@@ -6,20 +6,25 @@
 // Message boxes, input boxes and the file, font and colour choices. The Qt implementation
 // shows real dialogs; tests use a fake that records every call and answers from a queue.
 namespace msgbox {
-// Style values (buttons plus icon).
-inline constexpr int kOk = 0;
-inline constexpr int kOkCancel = 1;
-inline constexpr int kOkWarning = 0x30; // OK with the warning icon
-inline constexpr int kYesNoCancelQuestion = 0x23;
-inline constexpr int kYesNoQuestion = 0x24;
-// Result codes.
-inline constexpr int kResultOk = 0;
-inline constexpr int kResultCancel = 1;
-inline constexpr int kResultAbort = 2;
-inline constexpr int kResultRetry = 3;
-inline constexpr int kResultIgnore = 4;
-inline constexpr int kResultYes = 5;
-inline constexpr int kResultNo = 6;
+enum class Buttons { Ok, OkCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
+enum class Icon { None, Stop, Question, Warning, Information };
+
+// What a message box offers: its buttons (the first is the default) and its icon.
+struct Style {
+    Buttons buttons = Buttons::Ok;
+    Icon icon = Icon::None;
+    friend bool operator==(const Style&, const Style&) = default;
+};
+
+inline constexpr Style kOk{};
+inline constexpr Style kOkCancel{Buttons::OkCancel};
+inline constexpr Style kOkWarning{Buttons::Ok, Icon::Warning};
+inline constexpr Style kOkStop{Buttons::Ok, Icon::Stop};
+inline constexpr Style kYesNoCancelQuestion{Buttons::YesNoCancel, Icon::Question};
+inline constexpr Style kYesNoQuestion{Buttons::YesNo, Icon::Question};
+
+// The button that closed the box.
+enum class Answer { Ok, Cancel, Abort, Retry, Ignore, Yes, No };
 
 QString defaultCaption(); // "信息："
 } // namespace msgbox
@@ -38,9 +43,9 @@ class Dialogs {
   public:
     virtual ~Dialogs() = default;
 
-    // Returns one of the msgbox::kResult* codes.
-    virtual int messageBox(const QString& text, int style, const QString& caption) = 0;
-    int messageBox(const QString& text, int style = msgbox::kOk) {
+    virtual msgbox::Answer messageBox(const QString& text, msgbox::Style style,
+                                      const QString& caption) = 0;
+    msgbox::Answer messageBox(const QString& text, msgbox::Style style = msgbox::kOk) {
         return messageBox(text, style, msgbox::defaultCaption());
     }
 

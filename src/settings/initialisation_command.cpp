@@ -16,11 +16,11 @@ void InitialisationCommand::addFileToRemove(const QString& relativeName) {
 }
 
 bool InitialisationCommand::run(const InitialisationValues& values) {
-    const int answer = m_services.dialogs.messageBox(
+    const msgbox::Answer answer = m_services.dialogs.messageBox(
         QStringLiteral(
             "初始化以后界面布局及背景图将需要重新设置(同时抽奖进度被清除，将重新开始抽奖)！"),
         msgbox::kOkCancel, QStringLiteral("确定初始化？"));
-    if (answer != msgbox::kResultOk)
+    if (answer != msgbox::Answer::Ok)
         return false;
 
     QString error;

@@ -229,7 +229,7 @@ TEST_F(DrawTest, ADrawEntersTheCrashRecoveryRecordOnceItsWinnersAreShown) {
     f.program().lifecycle().recovery().waitForWrites();
     f.destroy(); // the program dies without its exit sequence
 
-    f.fakes.dialogs.messageAnswers.push_back(msgbox::kResultYes); // restore the record
+    f.fakes.dialogs.messageAnswers.push_back(msgbox::Answer::Yes); // restore the record
     startProgram();
     ASSERT_EQ(f.fakes.dialogs.messages.size(), 1);
     EXPECT_EQ(engine().pool().count(), 18);

@@ -69,7 +69,7 @@ TEST_F(DrawTest, AResultsFileThatCannotBeWrittenIsReportedOnceAndNothingIsLost) 
     writeEvent(numberedList(20), {{"特等奖", "10", "3"}});
     startProgram();
     chooseLevel(QStringLiteral("特等奖"));
-    f.fakes.dialogs.messageAnswers.push_back(msgbox::kResultOk);
+    f.fakes.dialogs.messageAnswers.push_back(msgbox::Answer::Ok);
     {
         ReadOnlyFolder readOnly(f.folder.dir());
         if (!readOnly.active())

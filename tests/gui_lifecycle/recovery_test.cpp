@@ -46,7 +46,7 @@ TEST_F(RecoveryTest, YesRestoresTheStateAfterTheLastDrawBeforeAnyResumeQuestion)
     f.folder.writeFile("\\进度.txt", codec::cp("员工1\r\n")); // an older saved progress
     f.folder.writeFile("\\抽奖结果.txt", "torn");             // whatever the crash left
 
-    f.fakes.dialogs.messageAnswers = {msgbox::kResultYes};
+    f.fakes.dialogs.messageAnswers = {msgbox::Answer::Yes};
     ASSERT_TRUE(start());
 
     ASSERT_EQ(f.fakes.dialogs.messages.size(), 1);
@@ -71,7 +71,7 @@ TEST_F(RecoveryTest, YesRestoresTheStateAfterTheLastDrawBeforeAnyResumeQuestion)
     // The restored run keeps the record: a second crash restores the same state again.
     recovery().waitForWrites();
     abandon();
-    f.fakes.dialogs.messageAnswers = {msgbox::kResultYes};
+    f.fakes.dialogs.messageAnswers = {msgbox::Answer::Yes};
     ASSERT_TRUE(start());
     EXPECT_EQ(pool(), poolAtCrash);
     EXPECT_EQ(drawnCounts(), countsAtCrash);
@@ -80,7 +80,7 @@ TEST_F(RecoveryTest, YesRestoresTheStateAfterTheLastDrawBeforeAnyResumeQuestion)
 TEST_F(RecoveryTest, NoDiscardsTheRecordAndStartsAsUsual) {
     drawTwiceAndCrash();
     f.folder.writeFile("\\进度.txt", codec::cp("员工7\r\n"));
-    f.fakes.dialogs.messageAnswers = {msgbox::kResultNo, msgbox::kResultNo};
+    f.fakes.dialogs.messageAnswers = {msgbox::Answer::No, msgbox::Answer::No};
     ASSERT_TRUE(start());
     ASSERT_EQ(f.fakes.dialogs.messages.size(), 2);
     EXPECT_TRUE(f.fakes.dialogs.messages[1].text.contains("是否继续上次抽奖?"));
@@ -92,14 +92,14 @@ TEST_F(RecoveryTest, NoDiscardsTheRecordAndStartsAsUsual) {
     EXPECT_FALSE(f.folder.exists(RecoveryRecorder::stateFileName()));
     abandon();
     f.fakes.dialogs.messages.clear();
-    f.fakes.dialogs.messageAnswers = {msgbox::kResultNo};
+    f.fakes.dialogs.messageAnswers = {msgbox::Answer::No};
     ASSERT_TRUE(start());
     EXPECT_EQ(f.fakes.dialogs.messages.size(), 1); // only the resume question
 }
 
 TEST_F(RecoveryTest, ANormalExitLeavesNoRecord) {
-    for (const int answer : {msgbox::kResultNo, msgbox::kResultYes}) {
-        SCOPED_TRACE(answer);
+    for (const msgbox::Answer answer : {msgbox::Answer::No, msgbox::Answer::Yes}) {
+        SCOPED_TRACE(int(answer));
         ASSERT_TRUE(start());
         drawThroughEngine("一等奖");
         recovery().recordAhead();
@@ -135,7 +135,7 @@ TEST_F(RecoveryTest, InitialisationRemovesTheRecord) {
     recovery().recordAhead();
     recovery().waitForWrites();
     ASSERT_TRUE(recordExists());
-    f.fakes.dialogs.messageAnswers = {msgbox::kResultOk};
+    f.fakes.dialogs.messageAnswers = {msgbox::Answer::Ok};
     window().menu().initialise->trigger();
     EXPECT_EQ(f.fakes.shell.exitCodes, QVector<int>({0}));
     EXPECT_FALSE(recordExists());
@@ -153,7 +153,7 @@ TEST_F(RecoveryTest, AForfeitIsRecordedAtOnce) {
     const QByteArray results = engine().results().buffer();
     abandon();
 
-    f.fakes.dialogs.messageAnswers = {msgbox::kResultYes};
+    f.fakes.dialogs.messageAnswers = {msgbox::Answer::Yes};
     ASSERT_TRUE(start());
     EXPECT_EQ(engine().state().drawnCount(2), 2);
     EXPECT_EQ(engine().results().buffer(), results);

@@ -28,7 +28,7 @@ class ShutdownTest : public LifecycleTest {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
     }
     // The window's close button.
-    void closeWindow(int answer) {
+    void closeWindow(msgbox::Answer answer) {
         f.fakes.dialogs.messageAnswers.push_back(answer);
         window().close();
     }
@@ -42,13 +42,13 @@ TEST_F(ShutdownTest, CancelWritesMaskingAndKeepsTheDrawAsItWas) {
     find<QLineEdit>("编辑框_屏蔽左")->setText("3");
     find<QLineEdit>("编辑框_屏蔽字符")->setText("**");
 
-    closeWindow(msgbox::kResultCancel);
+    closeWindow(msgbox::Answer::Cancel);
 
     ASSERT_EQ(f.fakes.dialogs.messages.size(), 1);
     const FakeDialogs::Message& asked = f.fakes.dialogs.messages.first();
     EXPECT_EQ(asked.text, kExitQuestion);
     EXPECT_EQ(asked.caption, "退出是否保存进度？");
-    EXPECT_EQ(asked.style, 0x23);
+    EXPECT_EQ(asked.style, msgbox::kYesNoCancelQuestion);
     EXPECT_TRUE(window().isVisible());
     EXPECT_TRUE(f.fakes.shell.exitCodes.isEmpty());
     EXPECT_EQ(stored(keys::kMaskEnabled), codec::cp("真"));
@@ -68,7 +68,7 @@ TEST_F(ShutdownTest, CancelWritesMaskingAndKeepsTheDrawAsItWas) {
 
 TEST_F(ShutdownTest, NoEndsAtOnceWithoutWritingProgress) {
     drawThroughEngine("特等奖");
-    closeWindow(msgbox::kResultNo);
+    closeWindow(msgbox::Answer::No);
     EXPECT_EQ(f.fakes.shell.exitCodes, QVector<int>({0}));
     EXPECT_EQ(f.fakes.dialogs.messages.size(), 1);
     EXPECT_FALSE(f.folder.exists("\\进度.txt"));
@@ -77,13 +77,13 @@ TEST_F(ShutdownTest, NoEndsAtOnceWithoutWritingProgress) {
 }
 
 TEST_F(ShutdownTest, TheExitEntryOfTheMenuAsksTheSameQuestion) {
-    f.fakes.dialogs.messageAnswers = {msgbox::kResultCancel};
+    f.fakes.dialogs.messageAnswers = {msgbox::Answer::Cancel};
     window().menu().exit->trigger();
     ASSERT_EQ(f.fakes.dialogs.messages.size(), 1);
     EXPECT_EQ(f.fakes.dialogs.messages.first().text, kExitQuestion);
     EXPECT_TRUE(window().isVisible());
 
-    f.fakes.dialogs.messageAnswers = {msgbox::kResultNo};
+    f.fakes.dialogs.messageAnswers = {msgbox::Answer::No};
     window().menu().exit->trigger();
     EXPECT_EQ(f.fakes.shell.exitCodes, QVector<int>({0}));
 }
@@ -92,7 +92,7 @@ TEST_F(ShutdownTest, SavedProgressContinuesWithTheSamePoolCountsResultsAndNumber
     drawThroughEngine("特等奖");
     const QStringList poolAfterDraw = pool();
     const QByteArray results = engine().results().buffer();
-    closeWindow(msgbox::kResultYes);
+    closeWindow(msgbox::Answer::Yes);
 
     ASSERT_EQ(f.fakes.dialogs.messages.size(), 2);
     EXPECT_EQ(f.fakes.dialogs.messages[1].text, "抽奖进度已保存，软件退出再运行，可以继续抽奖！");
@@ -105,7 +105,7 @@ TEST_F(ShutdownTest, SavedProgressContinuesWithTheSamePoolCountsResultsAndNumber
 
     f.destroy();
     f.fakes.dialogs.messages.clear();
-    f.fakes.dialogs.messageAnswers = {msgbox::kResultYes};
+    f.fakes.dialogs.messageAnswers = {msgbox::Answer::Yes};
     ASSERT_TRUE(start());
     EXPECT_EQ(f.fakes.dialogs.messages.size(), 1); // the resume question only
     EXPECT_EQ(pool(), poolAfterDraw);
@@ -124,12 +124,12 @@ TEST_F(ShutdownTest, AnEmptyPoolIsSavedAsAnEmptyFileAndResumesEmpty) {
     ASSERT_TRUE(start());
     drawThroughEngine("特等奖");
     ASSERT_EQ(engine().pool().count(), 0);
-    closeWindow(msgbox::kResultYes);
+    closeWindow(msgbox::Answer::Yes);
     ASSERT_TRUE(f.folder.exists("\\进度.txt"));
     EXPECT_EQ(f.folder.readFile("\\进度.txt").size(), 0);
 
     f.destroy();
-    f.fakes.dialogs.messageAnswers = {msgbox::kResultYes};
+    f.fakes.dialogs.messageAnswers = {msgbox::Answer::Yes};
     ASSERT_TRUE(start());
     EXPECT_EQ(engine().pool().count(), 0);
     EXPECT_EQ(engine().state().drawnCount(1), 2);
@@ -142,7 +142,7 @@ TEST_F(ShutdownTest, AFailedSaveSaysWhatFailedAndKeepsTheProgramOpen) {
         ReadOnlyFolder guard(f.folder.dir());
         if (!guard.active())
             GTEST_SKIP() << "the file system cannot make the folder read-only";
-        f.fakes.dialogs.messageAnswers = {msgbox::kResultYes, msgbox::kResultOk};
+        f.fakes.dialogs.messageAnswers = {msgbox::Answer::Yes, msgbox::Answer::Ok};
         window().close();
     }
     ASSERT_EQ(f.fakes.dialogs.messages.size(), 2);
@@ -156,7 +156,7 @@ TEST_F(ShutdownTest, AFailedSaveSaysWhatFailedAndKeepsTheProgramOpen) {
     EXPECT_FALSE(f.folder.exists("\\进度.txt"));
 
     // Once the folder is writable again, the next exit saves.
-    closeWindow(msgbox::kResultYes);
+    closeWindow(msgbox::Answer::Yes);
     EXPECT_EQ(f.fakes.shell.exitCodes, QVector<int>({0}));
     EXPECT_EQ(f.folder.readFile("\\进度.txt"),
               codec::fromUnicode(poolAfterDraw.join("\r\n") + "\r\n"));

@@ -199,7 +199,7 @@ TEST_F(LifecycleTest, DecliningToResumeStartsAfreshAndKeepsTheProgressFile) {
     f.folder.writeFile("\\进度.txt", codec::cp("乙\r\n"));
     f.folder.writeFile("\\抽奖结果.txt", codec::cp("甲  ------  特等奖\r\n"));
     writeConfig({"[jindu]", "计数1=1"});
-    f.fakes.dialogs.messageAnswers = {msgbox::kResultNo};
+    f.fakes.dialogs.messageAnswers = {msgbox::Answer::No};
     ASSERT_TRUE(start());
 
     ASSERT_EQ(f.fakes.dialogs.messages.size(), 1);
@@ -207,7 +207,7 @@ TEST_F(LifecycleTest, DecliningToResumeStartsAfreshAndKeepsTheProgressFile) {
     EXPECT_EQ(asked.text, "    是否继续上次抽奖?\r\n\r\n    选 【是】 为继续上一次保存的抽奖进度"
                           "\r\n\r\n    选 【否】 为完全重新开始抽奖");
     EXPECT_EQ(asked.caption, "提示");
-    EXPECT_EQ(asked.style, 0x24);
+    EXPECT_EQ(asked.style, msgbox::kYesNoQuestion);
     EXPECT_EQ(pool(), QStringList({"甲", "乙", "丙"}));
     EXPECT_EQ(drawnCounts(), (std::array<int, 8>{}));
     EXPECT_TRUE(engine().results().buffer().isEmpty());
@@ -220,7 +220,7 @@ TEST_F(LifecycleTest, ResumingTakesCountsPoolAndResultsFromTheSavedProgress) {
     const QByteArray results = codec::cp("甲  ------  特等奖\r\n丙  ------  一等奖\r\n");
     f.folder.writeFile("\\抽奖结果.txt", results);
     writeConfig({"[zbt]", "c=" + encoded("张三"), "[jindu]", "计数1=1", "计数2=1.9", "计数8=-2"});
-    f.fakes.dialogs.messageAnswers = {msgbox::kResultYes};
+    f.fakes.dialogs.messageAnswers = {msgbox::Answer::Yes};
     ASSERT_TRUE(start());
 
     EXPECT_EQ(pool(), QStringList({"乙", "丁"})); // the same filter as the list
@@ -234,7 +234,7 @@ TEST_F(LifecycleTest, AResumedPoolOfNamesThatLookLikeUtf8ComesBackByteForByte) {
     writeList({"郑伟", "谢平", "叶强", "张三"});
     const QByteArray saved = codec::cp("郑伟\r\n谢平\r\n叶强\r\n");
     f.folder.writeFile("\\进度.txt", saved);
-    f.fakes.dialogs.messageAnswers = {msgbox::kResultYes};
+    f.fakes.dialogs.messageAnswers = {msgbox::Answer::Yes};
     ASSERT_TRUE(start());
     EXPECT_EQ(engine().pool().progressBytes(), saved);
     EXPECT_EQ(window().menu().poolOrigin->text(), "名单来自上次保存的进度（进度.txt，GBK）");
@@ -329,7 +329,7 @@ TEST_F(LifecycleTest, ThePleaseWaitWindowShowsWhileTheListLoadsAndWhileProgressI
 
     seen.clear();
     pleaseWaitTextsSoon(&seen);
-    f.fakes.dialogs.messageAnswers = {msgbox::kResultYes};
+    f.fakes.dialogs.messageAnswers = {msgbox::Answer::Yes};
     EXPECT_TRUE(f.program().lifecycle().shutdown());
     EXPECT_EQ(seen, QStringList({"正在保存进度，请稍后..."}));
     EXPECT_FALSE(anyPleaseWaitWindowVisible());

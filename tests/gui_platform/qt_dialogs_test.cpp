@@ -47,8 +47,8 @@ struct Captured {
 };
 
 // Shows a message box and clicks the button with this text (or presses Escape when empty).
-int answer(int style, const QString& click, Captured* captured,
-           const QString& caption = QStringLiteral("标题")) {
+msgbox::Answer answer(msgbox::Style style, const QString& click, Captured* captured,
+                      const QString& caption = QStringLiteral("标题")) {
     whenDialogShows([&](QWidget* dialog) {
         auto* box = qobject_cast<QMessageBox*>(dialog);
         ASSERT_NE(box, nullptr);
@@ -72,11 +72,11 @@ int answer(int style, const QString& click, Captured* captured,
 
 TEST(QtDialogs, MessageBoxStylesShowTheirButtonsAndAnswerWithTheirCodes) {
     struct Case {
-        int style;
+        msgbox::Style style;
         QStringList buttons;
         QMessageBox::Icon icon;
         QString click;
-        int result;
+        msgbox::Answer result;
     };
     const QStringList ok{QStringLiteral("确定")};
     QStringList okCancel{QStringLiteral("确定"), QStringLiteral("取消")};
@@ -87,18 +87,28 @@ TEST(QtDialogs, MessageBoxStylesShowTheirButtonsAndAnswerWithTheirCodes) {
     yesNoCancel.sort();
     yesNo.sort();
     const Case cases[] = {
-        {0, ok, QMessageBox::NoIcon, QStringLiteral("确定"), 0},
-        {1, okCancel, QMessageBox::NoIcon, QStringLiteral("确定"), 0},
-        {1, okCancel, QMessageBox::NoIcon, QStringLiteral("取消"), 1},
-        {0x23, yesNoCancel, QMessageBox::Question, QStringLiteral("是(&Y)"), 5},
-        {0x23, yesNoCancel, QMessageBox::Question, QStringLiteral("否(&N)"), 6},
-        {0x23, yesNoCancel, QMessageBox::Question, QStringLiteral("取消"), 1},
-        {0x23, yesNoCancel, QMessageBox::Question, QString(), 1}, // Escape
-        {0x24, yesNo, QMessageBox::Question, QStringLiteral("是(&Y)"), 5},
-        {0x24, yesNo, QMessageBox::Question, QStringLiteral("否(&N)"), 6},
+        {msgbox::kOk, ok, QMessageBox::NoIcon, QStringLiteral("确定"), msgbox::Answer::Ok},
+        {msgbox::kOkWarning, ok, QMessageBox::Warning, QStringLiteral("确定"), msgbox::Answer::Ok},
+        {msgbox::kOkStop, ok, QMessageBox::Critical, QString(), msgbox::Answer::Ok}, // Escape
+        {msgbox::kOkCancel, okCancel, QMessageBox::NoIcon, QStringLiteral("确定"),
+         msgbox::Answer::Ok},
+        {msgbox::kOkCancel, okCancel, QMessageBox::NoIcon, QStringLiteral("取消"),
+         msgbox::Answer::Cancel},
+        {msgbox::kYesNoCancelQuestion, yesNoCancel, QMessageBox::Question, QStringLiteral("是(&Y)"),
+         msgbox::Answer::Yes},
+        {msgbox::kYesNoCancelQuestion, yesNoCancel, QMessageBox::Question, QStringLiteral("否(&N)"),
+         msgbox::Answer::No},
+        {msgbox::kYesNoCancelQuestion, yesNoCancel, QMessageBox::Question, QStringLiteral("取消"),
+         msgbox::Answer::Cancel},
+        {msgbox::kYesNoCancelQuestion, yesNoCancel, QMessageBox::Question, QString(),
+         msgbox::Answer::Cancel}, // Escape
+        {msgbox::kYesNoQuestion, yesNo, QMessageBox::Question, QStringLiteral("是(&Y)"),
+         msgbox::Answer::Yes},
+        {msgbox::kYesNoQuestion, yesNo, QMessageBox::Question, QStringLiteral("否(&N)"),
+         msgbox::Answer::No},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.style);
+        SCOPED_TRACE(int(c.style.buttons));
         SCOPED_TRACE(c.click.toStdString());
         Captured captured;
         EXPECT_EQ(answer(c.style, c.click, &captured), c.result);
@@ -110,7 +120,7 @@ TEST(QtDialogs, MessageBoxStylesShowTheirButtonsAndAnswerWithTheirCodes) {
 
 TEST(QtDialogs, MessageBoxWithoutCaptionIsCaptionedInformation) {
     Captured captured;
-    answer(0, QStringLiteral("确定"), &captured, QString());
+    answer(msgbox::kOk, QStringLiteral("确定"), &captured, QString());
     EXPECT_EQ(captured.caption, QStringLiteral("信息："));
 
     whenDialogShows([&](QWidget* dialog) {
@@ -118,7 +128,7 @@ TEST(QtDialogs, MessageBoxWithoutCaptionIsCaptionedInformation) {
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
     QtDialogs dialogs;
-    EXPECT_EQ(dialogs.messageBox(QStringLiteral("通知")), 0);
+    EXPECT_EQ(dialogs.messageBox(QStringLiteral("通知")), msgbox::Answer::Ok);
     EXPECT_EQ(captured.caption, QStringLiteral("信息："));
 }
 

@@ -108,12 +108,12 @@ TEST_F(RecordsInWindowTest, InitialisationKeepsTheTitlesAsShownAndRestarts) {
     temp.writeFile("/恢复记录.dat", "record");
     program.records().addFileToRemoveOnInitialisation(QStringLiteral("\\恢复记录.dat"));
 
-    fakes.dialogs.messageAnswers = {msgbox::kResultCancel};
+    fakes.dialogs.messageAnswers = {msgbox::Answer::Cancel};
     window->menu().initialise->trigger();
     EXPECT_TRUE(temp.exists("/进度.txt"));
     EXPECT_TRUE(fakes.shell.started.isEmpty());
 
-    fakes.dialogs.messageAnswers = {msgbox::kResultOk};
+    fakes.dialogs.messageAnswers = {msgbox::Answer::Ok};
     window->menu().initialise->trigger();
     ConfigFile config(temp.path("/peizhi.a"));
     EXPECT_EQ(config.read(keys::kMainTitle), codec::cp("新主标题"));

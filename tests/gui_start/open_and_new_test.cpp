@@ -36,7 +36,7 @@ TEST_F(StartWindowTest, AFolderWithoutAnEventIsNotOpenedUnlessANewOneIsMadeThere
     events.writeFile("/名单.txt", "张三\n李四\n");
     StartWindow& window = open();
     dialogs.folderAnswers = {empty, empty};
-    dialogs.messageAnswers = {msgbox::kResultNo, msgbox::kResultYes};
+    dialogs.messageAnswers = {msgbox::Answer::No, msgbox::Answer::Yes};
     QTest::mouseClick(button("按钮_打开活动文件夹"), Qt::LeftButton);
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("没有抽奖活动")));
@@ -81,7 +81,7 @@ TEST_F(StartWindowTest, NewEventInAFolderWithAnEventOffersToOpenItUntouched) {
     events.writeFile("/已有活动/peizhi.a", "[zbt]\r\nzbt=OLD\r\n");
     StartWindow& window = open();
     dialogs.folderAnswers = {existing, existing};
-    dialogs.messageAnswers = {msgbox::kResultNo, msgbox::kResultYes};
+    dialogs.messageAnswers = {msgbox::Answer::No, msgbox::Answer::Yes};
     QTest::mouseClick(button("按钮_新建活动"), Qt::LeftButton);
     EXPECT_FALSE(accepted());
     QTest::mouseClick(button("按钮_新建活动"), Qt::LeftButton);

@@ -80,7 +80,7 @@ struct InitialisationTest : ::testing::Test {
         return InitialisationValues::from(settings, codec::cp("新年晚会抽奖"),
                                           codec::cp("恭喜发财"));
     }
-    bool run(int answer = msgbox::kResultOk) {
+    bool run(msgbox::Answer answer = msgbox::Answer::Ok) {
         fakes.dialogs.messageAnswers.push_back(answer);
         InitialisationCommand command(fakes.services(), config, folder.folder(), kProgram);
         command.addFileToRemove(QStringLiteral("\\恢复记录.dat"));
@@ -125,7 +125,7 @@ TEST_F(InitialisationTest, FreshConfigTextIsTheTableWithoutFinalLineBreak) {
 
 TEST_F(InitialisationTest, CancelChangesNothing) {
     const QByteArray before = configBytes();
-    EXPECT_FALSE(run(msgbox::kResultCancel));
+    EXPECT_FALSE(run(msgbox::Answer::Cancel));
     ASSERT_EQ(fakes.dialogs.messages.size(), 1);
     EXPECT_EQ(fakes.dialogs.messages[0].text, kQuestion);
     EXPECT_EQ(fakes.dialogs.messages[0].caption, QStringLiteral("确定初始化？"));

@@ -2,20 +2,21 @@
 
 #include <gtest/gtest.h>
 
-int FakeDialogs::messageBox(const QString& text, int style, const QString& caption) {
+msgbox::Answer FakeDialogs::messageBox(const QString& text, msgbox::Style style,
+                                       const QString& caption) {
     const Message message{text, style, caption};
     messages.push_back(message);
     if (onMessage)
         onMessage(message);
     if (!messageAnswers.empty()) {
-        const int answer = messageAnswers.front();
+        const msgbox::Answer answer = messageAnswers.front();
         messageAnswers.pop_front();
         return answer;
     }
     if (style == msgbox::kOk)
-        return msgbox::kResultOk;
+        return msgbox::Answer::Ok;
     ADD_FAILURE() << "unexpected message box: " << text.toStdString();
-    return msgbox::kResultCancel;
+    return msgbox::Answer::Cancel;
 }
 
 bool FakeDialogs::inputBox(const QString& prompt, const QString& title, QString& value,

@@ -20,7 +20,7 @@ class FakeDialogs : public Dialogs {
   public:
     struct Message {
         QString text;
-        int style;
+        msgbox::Style style;
         QString caption;
     };
     struct Input {
@@ -30,7 +30,8 @@ class FakeDialogs : public Dialogs {
         bool masked;
     };
 
-    int messageBox(const QString& text, int style, const QString& caption) override;
+    msgbox::Answer messageBox(const QString& text, msgbox::Style style,
+                              const QString& caption) override;
     bool inputBox(const QString& prompt, const QString& title, QString& value,
                   bool masked = false) override;
     std::optional<QString> chooseFile(const QString& filter) override;
@@ -41,7 +42,7 @@ class FakeDialogs : public Dialogs {
 
     // Answers. A message box with no queued answer gets OK when its style is plain OK
     // (notices need no answer); any other dialog needs one.
-    std::deque<int> messageAnswers;
+    std::deque<msgbox::Answer> messageAnswers;
     std::deque<std::optional<QString>> inputAnswers; // nothing = cancel
     std::deque<std::optional<QString>> fileAnswers;
     std::deque<std::optional<QString>> folderAnswers;

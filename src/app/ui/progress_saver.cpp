@@ -10,7 +10,7 @@
 
 namespace progress_saver {
 namespace {
-constexpr int kErrorStyle = msgbox::kOk | 0x10; // OK with the stop icon
+constexpr msgbox::Style kErrorStyle = msgbox::kOkStop;
 }
 
 bool save(const EventFolder& folder, ConfigFile& config, DrawEngine& engine, Dialogs& dialogs) {

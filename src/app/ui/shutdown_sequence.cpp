@@ -38,17 +38,17 @@ bool run(const ProgramParts& program, RecoveryRecorder& recovery) {
     program.layoutEditor.writeExitPositions();
     writeMasking(program);
 
-    const int answer = program.services.dialogs.messageBox(lifecycle_texts::exitQuestion(),
-                                                           msgbox::kYesNoCancelQuestion,
-                                                           lifecycle_texts::exitCaption());
-    if (answer == msgbox::kResultYes) {
+    const msgbox::Answer answer = program.services.dialogs.messageBox(
+        lifecycle_texts::exitQuestion(), msgbox::kYesNoCancelQuestion,
+        lifecycle_texts::exitCaption());
+    if (answer == msgbox::Answer::Yes) {
         if (!progress_saver::save(program.folder, program.config, program.engine,
                                   program.services.dialogs))
             return false;
         endProgram(program, recovery);
         return true;
     }
-    if (answer == msgbox::kResultNo) {
+    if (answer == msgbox::Answer::No) {
         endProgram(program, recovery);
         return true;
     }

@@ -188,10 +188,10 @@ void StartWindow::newEvent() {
 
 void StartWindow::newEventIn(const QString& dir) {
     if (launch::isEventFolder(dir)) {
-        const int answer = m_dialogs.messageBox(
+        const msgbox::Answer answer = m_dialogs.messageBox(
             QStringLiteral("这个文件夹中已经有抽奖活动：\r\n%1\r\n\r\n是否直接打开它？").arg(dir),
             msgbox::kYesNoQuestion, QStringLiteral("新建活动"));
-        if (answer == msgbox::kResultYes)
+        if (answer == msgbox::Answer::Yes)
             finish(dir);
         return;
     }
@@ -221,12 +221,12 @@ void StartWindow::tryOpen(const QString& dir) {
         finish(dir);
         return;
     }
-    const int answer = m_dialogs.messageBox(
+    const msgbox::Answer answer = m_dialogs.messageBox(
         QStringLiteral("这个文件夹中没有抽奖活动（没有抽奖号码库.txt，也没有peizhi.a）：\r\n%1"
                        "\r\n\r\n是否在这个文件夹中新建活动？")
             .arg(dir),
         msgbox::kYesNoQuestion, caption());
-    if (answer == msgbox::kResultYes)
+    if (answer == msgbox::Answer::Yes)
         newEventIn(dir);
 }
 

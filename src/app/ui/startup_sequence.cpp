@@ -80,9 +80,9 @@ StartupSequence::Source StartupSequence::choosePoolSource() {
         return Source::Recovery;
     if (!progress_file::exists(m_parts.folder))
         return Source::ParticipantList;
-    const int answer = m_parts.services.dialogs.messageBox(
+    const msgbox::Answer answer = m_parts.services.dialogs.messageBox(
         lifecycle_texts::resumeQuestion(), msgbox::kYesNoQuestion, lifecycle_texts::prompt());
-    if (answer != msgbox::kResultYes)
+    if (answer != msgbox::Answer::Yes)
         return Source::ParticipantList; // 进度.txt stays for the next start
     DrawEngine& engine = m_parts.engine;
     progress_file::restore(m_parts.config, engine.state(), engine.results());
@@ -103,10 +103,10 @@ bool StartupSequence::offerRecovery() {
     case RecoveryRecorder::Found::Status::Usable:
         break;
     }
-    const int answer =
+    const msgbox::Answer answer =
         dialogs.messageBox(lifecycle_texts::recoveryQuestion(m_found.state.changedAt),
                            msgbox::kYesNoQuestion, lifecycle_texts::prompt());
-    if (answer == msgbox::kResultYes)
+    if (answer == msgbox::Answer::Yes)
         return true;
     m_recovery.discard();
     m_found = {};

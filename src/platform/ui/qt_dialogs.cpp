@@ -19,62 +19,63 @@ namespace {
 struct ButtonSpec {
     const char* text;
     QMessageBox::ButtonRole role;
-    int result;
+    msgbox::Answer answer;
 };
 
-// The button sets of the low style digit, in the order they appear.
-std::vector<ButtonSpec> buttonsFor(int style) {
+// The buttons of each set, in the order they appear.
+std::vector<ButtonSpec> buttonsFor(msgbox::Buttons buttons) {
     using R = QMessageBox::ButtonRole;
-    switch (style & 0x0F) {
-    case 1:
-        return {{"确定", R::AcceptRole, msgbox::kResultOk},
-                {"取消", R::RejectRole, msgbox::kResultCancel}};
-    case 2:
-        return {{"中止(&A)", R::RejectRole, msgbox::kResultAbort},
-                {"重试(&R)", R::AcceptRole, msgbox::kResultRetry},
-                {"忽略(&I)", R::AcceptRole, msgbox::kResultIgnore}};
-    case 3:
-        return {{"是(&Y)", R::YesRole, msgbox::kResultYes},
-                {"否(&N)", R::NoRole, msgbox::kResultNo},
-                {"取消", R::RejectRole, msgbox::kResultCancel}};
-    case 4:
-        return {{"是(&Y)", R::YesRole, msgbox::kResultYes},
-                {"否(&N)", R::NoRole, msgbox::kResultNo}};
-    case 5:
-        return {{"重试(&R)", R::AcceptRole, msgbox::kResultRetry},
-                {"取消", R::RejectRole, msgbox::kResultCancel}};
-    default:
-        return {{"确定", R::AcceptRole, msgbox::kResultOk}};
+    using msgbox::Answer;
+    switch (buttons) {
+    case msgbox::Buttons::OkCancel:
+        return {{"确定", R::AcceptRole, Answer::Ok}, {"取消", R::RejectRole, Answer::Cancel}};
+    case msgbox::Buttons::AbortRetryIgnore:
+        return {{"中止(&A)", R::RejectRole, Answer::Abort},
+                {"重试(&R)", R::AcceptRole, Answer::Retry},
+                {"忽略(&I)", R::AcceptRole, Answer::Ignore}};
+    case msgbox::Buttons::YesNoCancel:
+        return {{"是(&Y)", R::YesRole, Answer::Yes},
+                {"否(&N)", R::NoRole, Answer::No},
+                {"取消", R::RejectRole, Answer::Cancel}};
+    case msgbox::Buttons::YesNo:
+        return {{"是(&Y)", R::YesRole, Answer::Yes}, {"否(&N)", R::NoRole, Answer::No}};
+    case msgbox::Buttons::RetryCancel:
+        return {{"重试(&R)", R::AcceptRole, Answer::Retry},
+                {"取消", R::RejectRole, Answer::Cancel}};
+    case msgbox::Buttons::Ok:
+        break;
     }
+    return {{"确定", R::AcceptRole, Answer::Ok}};
 }
 
-QMessageBox::Icon iconFor(int style) {
-    switch (style & 0xF0) {
-    case 0x10:
+QMessageBox::Icon iconFor(msgbox::Icon icon) {
+    switch (icon) {
+    case msgbox::Icon::Stop:
         return QMessageBox::Critical;
-    case 0x20:
+    case msgbox::Icon::Question:
         return QMessageBox::Question;
-    case 0x30:
+    case msgbox::Icon::Warning:
         return QMessageBox::Warning;
-    case 0x40:
+    case msgbox::Icon::Information:
         return QMessageBox::Information;
-    default:
-        return QMessageBox::NoIcon;
+    case msgbox::Icon::None:
+        break;
     }
+    return QMessageBox::NoIcon;
 }
 
 // What closing the box (Escape, the close button) answers: Cancel when there is one, OK for a
 // notice, otherwise No.
-int closedResult(int style) {
-    switch (style & 0x0F) {
-    case 0:
-        return msgbox::kResultOk;
-    case 2:
-        return msgbox::kResultAbort;
-    case 4:
-        return msgbox::kResultNo;
+msgbox::Answer closedAnswer(msgbox::Buttons buttons) {
+    switch (buttons) {
+    case msgbox::Buttons::Ok:
+        return msgbox::Answer::Ok;
+    case msgbox::Buttons::AbortRetryIgnore:
+        return msgbox::Answer::Abort;
+    case msgbox::Buttons::YesNo:
+        return msgbox::Answer::No;
     default:
-        return msgbox::kResultCancel;
+        return msgbox::Answer::Cancel;
     }
 }
 
@@ -88,28 +89,27 @@ QWidget* QtDialogs::owner() const {
     return QApplication::activeWindow();
 }
 
-int QtDialogs::messageBox(const QString& text, int style, const QString& caption) {
+msgbox::Answer QtDialogs::messageBox(const QString& text, msgbox::Style style,
+                                     const QString& caption) {
     QMessageBox box(owner());
     box.setWindowTitle(caption.isEmpty() ? msgbox::defaultCaption() : caption);
     box.setText(text);
-    box.setIcon(iconFor(style));
+    box.setIcon(iconFor(style.icon));
     box.setWindowModality(Qt::ApplicationModal);
 
-    const std::vector<ButtonSpec> specs = buttonsFor(style);
+    const std::vector<ButtonSpec> specs = buttonsFor(style.buttons);
     std::vector<QPushButton*> buttons;
     for (const ButtonSpec& spec : specs)
         buttons.push_back(box.addButton(QString::fromUtf8(spec.text), spec.role));
-    // The second and third buttons can be made the default with 0x100 and 0x200.
-    const int defaultIndex = (style & 0x200) ? 2 : (style & 0x100) ? 1 : 0;
-    box.setDefaultButton(buttons.at(std::min<size_t>(defaultIndex, buttons.size() - 1)));
+    box.setDefaultButton(buttons.front());
     box.exec();
 
     const auto* clicked = box.clickedButton();
     for (size_t i = 0; i < buttons.size(); ++i) {
         if (buttons[i] == clicked)
-            return specs[i].result;
+            return specs[i].answer;
     }
-    return closedResult(style);
+    return closedAnswer(style.buttons);
 }
 
 bool QtDialogs::inputBox(const QString& prompt, const QString& title, QString& value, bool masked) {

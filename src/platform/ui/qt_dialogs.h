@@ -14,7 +14,8 @@ class QtDialogs : public Dialogs {
     void setOwner(QWidget* owner) { m_owner = owner; }
 
     using Dialogs::messageBox;
-    int messageBox(const QString& text, int style, const QString& caption) override;
+    msgbox::Answer messageBox(const QString& text, msgbox::Style style,
+                              const QString& caption) override;
     bool inputBox(const QString& prompt, const QString& title, QString& value,
                   bool masked = false) override;
     std::optional<QString> chooseFile(const QString& filter) override;
