@@ -2,14 +2,15 @@
 
 #include "config/config_file.h"
 #include "draw/draw_engine.h"
+#include "platform/event_files.h"
 #include "platform/files.h"
 
 namespace launch {
 
 bool isEventFolder(const QString& dir) {
     const EventFolder folder(dir);
-    return files::fileExists(folder.path(DrawEngine::participantListName())) ||
-           files::fileExists(folder.path(ConfigFile::fileName()));
+    return files::fileExists(folder.path(event_files::participantList())) ||
+           files::fileExists(folder.path(event_files::configuration()));
 }
 
 std::optional<Choice> choose(const QStringList& arguments, const QString& programDir,

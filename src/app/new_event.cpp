@@ -5,6 +5,7 @@
 #include "draw/draw_engine.h"
 #include "draw/list_encoding.h"
 #include "draw/prize_settings.h"
+#include "platform/event_files.h"
 #include "platform/event_folder.h"
 #include "platform/files.h"
 #include "settings/initialisation.h"
@@ -48,7 +49,7 @@ Outcome create(const QString& dir, const QString& listPath, QString* error) {
         return fail(QStringLiteral("%1: 名单中没有任何号码").arg(listPath));
 
     const EventFolder folder(dir);
-    const QString listTarget = folder.path(DrawEngine::participantListName());
+    const QString listTarget = folder.path(event_files::participantList());
     QString reason;
     if (!files::writeFileBytes(listTarget, list, &reason))
         return fail(reason);
@@ -56,7 +57,7 @@ Outcome create(const QString& dir, const QString& listPath, QString* error) {
     const PrizeSettings designed;
     const auto values =
         InitialisationValues::from(designed, titles::defaultText(), titles::defaultText());
-    ConfigFile config(folder.path(ConfigFile::fileName()));
+    ConfigFile config(folder.path(event_files::configuration()));
     if (!initialisation::resetEventFolder(folder, config, values, {}, &reason)) {
         files::deleteFile(listTarget);
         files::deleteFile(config.path());

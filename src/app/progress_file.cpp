@@ -6,6 +6,7 @@
 #include "draw/participant_pool.h"
 #include "draw/results_log.h"
 #include "platform/conversions.h"
+#include "platform/event_files.h"
 #include "platform/event_folder.h"
 #include "platform/files.h"
 
@@ -14,12 +15,8 @@
 
 namespace progress_file {
 
-QString fileName() {
-    return QStringLiteral("\\进度.txt");
-}
-
 bool exists(const EventFolder& folder) {
-    return files::fileExists(folder.path(fileName()));
+    return files::fileExists(folder.path(event_files::progress()));
 }
 
 namespace {
@@ -38,7 +35,7 @@ bool save(const EventFolder& folder, ConfigFile& config, const DrawState& state,
     // is put back, so the saved pool and counts always belong together. A crash in between
     // leaves the new pool beside the old counts (nobody drawn since can win again), and the
     // recovery record, removed only after a successful save, still covers it.
-    const QString path = folder.path(fileName());
+    const QString path = folder.path(event_files::progress());
     const bool hadProgress = files::fileExists(path);
     const QByteArray earlierPool = hadProgress ? files::readFileBytes(path) : QByteArray();
     if (!files::writeFileBytes(path, pool.progressBytes(), error))

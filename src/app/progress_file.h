@@ -13,8 +13,6 @@ class ResultsLog;
 // section jindu of peizhi.a. The results themselves are in the results file.
 namespace progress_file {
 
-QString fileName(); // "\进度.txt"
-
 bool exists(const EventFolder& folder);
 
 // Replaces 进度.txt in one atomic step (a crash during the save leaves the previous file),

@@ -2,26 +2,18 @@
 
 #include "draw/draw_engine.h"
 #include "platform/background_writer.h"
+#include "platform/event_files.h"
 #include "platform/files.h"
 
 #include <QRandomGenerator>
 #include <cstring>
 
-QString RecoveryRecorder::stateFileName() {
-    return QStringLiteral("\\恢复记录.dat");
-}
-
-QString RecoveryRecorder::poolFileName() {
-    return QStringLiteral("\\恢复记录_名单.dat");
-}
-
 QString RecoveryRecorder::keptResultsName() const {
-    return QStringLiteral("\\抽奖结果-恢复前-%1.txt")
-        .arg(m_now().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+    return event_files::resultsBeforeRecovery(m_now().toString(QStringLiteral("yyyyMMdd-HHmmss")));
 }
 
 QStringList RecoveryRecorder::fileNames() {
-    return {stateFileName(), poolFileName()};
+    return {event_files::recoveryState(), event_files::recoveryPool()};
 }
 
 RecoveryRecorder::RecoveryRecorder(const EventFolder& folder, DrawEngine& engine, Now now)
@@ -33,15 +25,15 @@ RecoveryRecorder::~RecoveryRecorder() = default;
 
 RecoveryRecorder::Found RecoveryRecorder::findRecord() const {
     Found found;
-    const QString statePath = m_folder.path(stateFileName());
+    const QString statePath = m_folder.path(event_files::recoveryState());
     if (!files::fileExists(statePath))
         return found;
     found.status = Found::Status::Damaged;
     auto state = recovery_format::decodeState(files::readFileBytes(statePath), &found.reason);
     if (!state)
         return found;
-    auto pool = recovery_format::decodePool(files::readFileBytes(m_folder.path(poolFileName())),
-                                            &found.reason);
+    auto pool = recovery_format::decodePool(
+        files::readFileBytes(m_folder.path(event_files::recoveryPool())), &found.reason);
     if (!pool)
         return found;
     if (pool->poolId != state->poolId) {
@@ -150,8 +142,8 @@ QByteArray RecoveryRecorder::takeInResultsBeyondRecord(const Found& found, const
 void RecoveryRecorder::beginRun() {
     m_poolId = QRandomGenerator::system()->generate64() | 1;
     // The old state file goes first: until then the old record is still whole.
-    m_writer->remove(m_folder.path(stateFileName()));
-    m_writer->write(m_folder.path(poolFileName()), encodedPool());
+    m_writer->remove(m_folder.path(event_files::recoveryState()));
+    m_writer->write(m_folder.path(event_files::recoveryPool()), encodedPool());
     m_poolOnDisk = false;
 }
 
@@ -168,7 +160,7 @@ bool RecoveryRecorder::ensurePoolOnDisk(QString* error) {
     if (m_poolOnDisk)
         return true;
     if (m_writer->lastError().isEmpty() ||
-        files::writeFileBytes(m_folder.path(poolFileName()), encodedPool(), error))
+        files::writeFileBytes(m_folder.path(event_files::recoveryPool()), encodedPool(), error))
         m_poolOnDisk = true;
     return m_poolOnDisk;
 }
@@ -189,14 +181,14 @@ bool RecoveryRecorder::writeState(const QDateTime& changedAt, QString* error) {
     state.results = m_engine.results().buffer();
     if (!ensurePoolOnDisk(error))
         return false;
-    return files::writeFileBytes(m_folder.path(stateFileName()),
+    return files::writeFileBytes(m_folder.path(event_files::recoveryState()),
                                  recovery_format::encodeState(state), error);
 }
 
 void RecoveryRecorder::discard() {
     m_poolId = 0;
-    m_writer->remove(m_folder.path(stateFileName()));
-    m_writer->remove(m_folder.path(poolFileName()));
+    m_writer->remove(m_folder.path(event_files::recoveryState()));
+    m_writer->remove(m_folder.path(event_files::recoveryPool()));
     m_writer->waitUntilDone();
 }
 

@@ -29,8 +29,6 @@ struct PoolFilter;
 // discard().
 class RecoveryRecorder {
   public:
-    static QString stateFileName(); // "\恢复记录.dat"
-    static QString poolFileName();  // "\恢复记录_名单.dat"
     // Both, for the files an initialisation removes.
     static QStringList fileNames();
 

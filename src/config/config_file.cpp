@@ -3,15 +3,12 @@
 #include "config/config_encoding.h"
 #include "config/ini_text.h"
 #include "platform/conversions.h"
+#include "platform/event_files.h"
 #include "platform/files.h"
 #include "platform/text_codec.h"
 
 namespace {
 const QByteArray kCrLf("\r\n");
-}
-
-QString ConfigFile::fileName() {
-    return QStringLiteral("/peizhi.a");
 }
 
 ConfigFile::ConfigFile(const QString& path) : m_path(path) {}

@@ -15,7 +15,6 @@
 class ConfigFile {
   public:
     static constexpr int kReadCap = 10239; // bytes a read returns at most, whole characters
-    static QString fileName();             // "/peizhi.a", relative to the event folder
 
     explicit ConfigFile(const QString& path);
     QString path() const { return m_path; }

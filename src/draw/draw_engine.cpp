@@ -4,15 +4,12 @@
 #include "draw/prize_settings.h"
 #include "draw/rolling_text.h"
 #include "platform/conversions.h"
+#include "platform/event_files.h"
 #include "platform/files.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
-
-QString DrawEngine::participantListName() {
-    return QStringLiteral("\\抽奖号码库.txt");
-}
 
 DrawEngine::DrawEngine(PrizeSettings& settings, const EventFolder& folder, Clock& clock,
                        ResultsLog::Now now)

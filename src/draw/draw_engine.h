@@ -49,8 +49,6 @@ struct StartCheck {
 // every call; the selector's text (code-page bytes) names the level.
 class DrawEngine {
   public:
-    static QString participantListName(); // "\抽奖号码库.txt"
-
     DrawEngine(PrizeSettings& settings, const EventFolder& folder, Clock& clock,
                ResultsLog::Now now = {});
     ~DrawEngine();

@@ -1,20 +1,17 @@
 #include "draw/results_log.h"
 
+#include "platform/event_files.h"
 #include "platform/files.h"
 #include "platform/text_codec.h"
 
 #include <QFileInfo>
-
-QString ResultsLog::fileName() {
-    return QStringLiteral("\\抽奖结果.txt");
-}
 
 ResultsLog::ResultsLog(const EventFolder& folder, Now now)
     : m_folder(folder),
       m_now(now ? std::move(now) : Now([] { return QDateTime::currentDateTime(); })) {}
 
 QString ResultsLog::filePath() const {
-    return m_folder.path(fileName());
+    return m_folder.path(event_files::results());
 }
 
 void ResultsLog::resumeWithBuffer(const QByteArray& bytes) {

@@ -14,7 +14,6 @@
 // next write carries it.
 class ResultsLog {
   public:
-    static QString fileName(); // "\抽奖结果.txt"
     // Between the entry and the level name of a result line: "  ------  ".
     static QByteArray resultSeparator();
     using Now = std::function<QDateTime()>;

@@ -1,5 +1,6 @@
 #include "presentation/draw_sounds.h"
 
+#include "platform/event_files.h"
 #include "platform/event_folder.h"
 #include "platform/sound.h"
 
@@ -7,11 +8,11 @@ namespace drawsounds {
 
 void startBackgroundTune(Sound& sound, const EventFolder& folder, bool tuneEnabled) {
     if (tuneEnabled)
-        sound.playMp3(-1, {folder.path(QStringLiteral("\\wav\\bjyy.mp3"))});
+        sound.playMp3(-1, {folder.path(event_files::backgroundMusic())});
 }
 
 void playEndSound(Sound& sound, const EventFolder& folder) {
-    sound.playMp3(1, {folder.path(QStringLiteral("\\wav\\结束.mp3"))});
+    sound.playMp3(1, {folder.path(event_files::endSound())});
 }
 
 } // namespace drawsounds

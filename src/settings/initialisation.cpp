@@ -3,6 +3,7 @@
 #include "config/config_file.h"
 #include "draw/prize_settings.h"
 #include "platform/conversions.h"
+#include "platform/event_files.h"
 #include "platform/event_folder.h"
 #include "platform/files.h"
 #include "platform/text_codec.h"
@@ -98,11 +99,11 @@ bool resetEventFolder(const EventFolder& folder, ConfigFile& config,
 
     removeFile(folder, QStringLiteral("\\进度.txt"), failures);
     removeFile(folder, QStringLiteral("\\抽奖结果.txt"), failures);
-    removeFile(folder, QStringLiteral("\\底图_bak.jpg"), failures);
+    removeFile(folder, event_files::backgroundBackup(), failures);
     for (const QString& name : extraFiles)
         removeFile(folder, name, failures);
-    const QString background = folder.path(QStringLiteral("\\底图.jpg"));
-    const QString backup = folder.path(QStringLiteral("\\底图_bak.jpg"));
+    const QString background = folder.path(event_files::background());
+    const QString backup = folder.path(event_files::backgroundBackup());
     if (files::fileExists(background) && !files::moveFile(background, backup))
         failures << QStringLiteral("%1: 无法改名为 %2").arg(background, backup);
     return report();

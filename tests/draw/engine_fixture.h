@@ -2,6 +2,7 @@
 
 #include "draw/draw_engine.h"
 #include "draw/prize_settings.h"
+#include "platform/event_files.h"
 #include "platform/text_codec.h"
 #include "support/fakes.h"
 #include "support/temp_event_folder.h"
@@ -22,8 +23,8 @@ struct EngineFixture {
     static QByteArray cp(const char* utf8) { return codec::cp(utf8); }
 
     void loadPool(const QByteArray& listFile) {
-        temp.writeFile(DrawEngine::participantListName(), listFile);
-        engine.loadPool(temp.path(DrawEngine::participantListName()));
+        temp.writeFile(event_files::participantList(), listFile);
+        engine.loadPool(temp.path(event_files::participantList()));
     }
     // A pool of count entries "p0", "p1", ...
     void loadNumberedPool(int count) {

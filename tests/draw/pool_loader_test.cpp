@@ -3,6 +3,7 @@
 #include "draw/participant_pool.h"
 #include "draw/pool_loader.h"
 #include "draw/prize_settings.h"
+#include "platform/event_files.h"
 #include "platform/text_codec.h"
 #include "support/fakes.h"
 #include "support/temp_event_folder.h"
@@ -242,7 +243,7 @@ TEST(DrawEngineLoadTest, NextWinnerNumberIsOneAfterTheLoad) {
     FakeClock clock;
     DrawEngine engine(settings, temp.folder(), clock);
     EXPECT_EQ(engine.state().nextWinnerNumber(), 0);
-    engine.beginPoolLoad(temp.path(DrawEngine::participantListName()));
+    engine.beginPoolLoad(temp.path(event_files::participantList()));
     EXPECT_EQ(engine.state().nextWinnerNumber(), 0);
     EXPECT_FALSE(engine.continuePoolLoad(1));
     EXPECT_EQ(engine.state().nextWinnerNumber(), 0);

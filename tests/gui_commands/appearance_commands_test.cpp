@@ -1,4 +1,5 @@
 #include "commands_fixture.h"
+#include "platform/event_files.h"
 #include "platform/ui/colorref.h"
 #include "platform/ui/image_button.h"
 #include "presentation/ui/celebration_controller.h"
@@ -37,7 +38,7 @@ TEST_F(AppearanceTest, ChangingTheBackgroundCopiesThePictureAndShowsIt) {
     trigger(&PopupMenu::changeBackground);
 
     EXPECT_EQ(dialogs().fileFilters, QStringList{QStringLiteral("图形文件(*.jpg)|*.jpg")});
-    EXPECT_EQ(f.folder.readFile(AppearanceCommands::backgroundFileName()), picture);
+    EXPECT_EQ(f.folder.readFile(event_files::background()), picture);
     EXPECT_TRUE(window().hasBackgroundPicture());
     EXPECT_EQ(window().backgroundPictureData(), picture);
     EXPECT_TRUE(dialogs().messages.isEmpty());
@@ -45,7 +46,7 @@ TEST_F(AppearanceTest, ChangingTheBackgroundCopiesThePictureAndShowsIt) {
 
 TEST_F(AppearanceTest, ACancelledOrUnreadablePictureKeepsTheBackground) {
     const QByteArray picture = pictureBytes(8, 6, Qt::green);
-    f.folder.writeFile(AppearanceCommands::backgroundFileName(), picture);
+    f.folder.writeFile(event_files::background(), picture);
     window().setBackgroundPicture(picture);
 
     dialogs().fileAnswers.push_back(std::nullopt);
@@ -53,7 +54,7 @@ TEST_F(AppearanceTest, ACancelledOrUnreadablePictureKeepsTheBackground) {
     dialogs().fileAnswers.push_back(outsideFile(QStringLiteral("坏.jpg"), "not a picture"));
     trigger(&PopupMenu::changeBackground);
 
-    EXPECT_EQ(f.folder.readFile(AppearanceCommands::backgroundFileName()), picture);
+    EXPECT_EQ(f.folder.readFile(event_files::background()), picture);
     EXPECT_EQ(window().backgroundPictureData(), picture);
     ASSERT_EQ(dialogs().messages.size(), 1);
     EXPECT_TRUE(dialogs().messages[0].text.contains(QStringLiteral("坏.jpg")));
@@ -61,11 +62,11 @@ TEST_F(AppearanceTest, ACancelledOrUnreadablePictureKeepsTheBackground) {
 
 TEST_F(AppearanceTest, RemovingTheBackgroundDeletesTheFileQuietly) {
     const QByteArray picture = pictureBytes(8, 6, Qt::blue);
-    f.folder.writeFile(AppearanceCommands::backgroundFileName(), picture);
+    f.folder.writeFile(event_files::background(), picture);
     window().setBackgroundPicture(picture);
 
     trigger(&PopupMenu::removeBackground);
-    EXPECT_FALSE(f.folder.exists(AppearanceCommands::backgroundFileName()));
+    EXPECT_FALSE(f.folder.exists(event_files::background()));
     EXPECT_FALSE(window().hasBackgroundPicture());
     trigger(&PopupMenu::removeBackground); // no picture left: still nothing to report
     EXPECT_FALSE(window().hasBackgroundPicture());
@@ -89,14 +90,14 @@ TEST_F(AppearanceTest, APlainColourIsShownAndStored) {
 TEST_F(AppearanceTest, ChangingTheMusicMakesTheFolderEvenWhenCancelled) {
     dialogs().fileAnswers.push_back(std::nullopt);
     trigger(&PopupMenu::changeMusic);
-    EXPECT_TRUE(QFileInfo(f.folder.path(AppearanceCommands::musicFolderName())).isDir());
-    EXPECT_FALSE(f.folder.exists(AppearanceCommands::musicFileName()));
+    EXPECT_TRUE(QFileInfo(f.folder.path(event_files::soundsFolder())).isDir());
+    EXPECT_FALSE(f.folder.exists(event_files::backgroundMusic()));
     EXPECT_EQ(dialogs().fileFilters, QStringList{QStringLiteral("音乐文件(*.mp3)|*.mp3")});
 
     const QByteArray tune("ID3 a tune, byte for byte");
     dialogs().fileAnswers.push_back(outsideFile(QStringLiteral("新年.mp3"), tune));
     trigger(&PopupMenu::changeMusic); // the folder exists now: no complaint
-    EXPECT_EQ(f.folder.readFile(AppearanceCommands::musicFileName()), tune);
+    EXPECT_EQ(f.folder.readFile(event_files::backgroundMusic()), tune);
     EXPECT_TRUE(f.fakes.sound.calls.isEmpty());
     EXPECT_TRUE(dialogs().messages.isEmpty());
 }

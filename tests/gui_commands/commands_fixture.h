@@ -4,6 +4,7 @@
 #include "config/config_file.h"
 #include "draw/draw_engine.h"
 #include "draw/prize_settings.h"
+#include "platform/event_files.h"
 #include "platform/text_codec.h"
 #include "platform/ui/transparent_label.h"
 #include "stage/ui/draw_window.h"
@@ -57,8 +58,8 @@ class CommandsTest : public ::testing::Test {
         QByteArray list;
         for (int i = 1; i <= count; ++i)
             list += codec::cp("员工") + QByteArray::number(i) + "\r\n";
-        f.folder.writeFile(DrawEngine::participantListName(), list);
-        engine().loadPool(f.folder.path(DrawEngine::participantListName()));
+        f.folder.writeFile(event_files::participantList(), list);
+        engine().loadPool(f.folder.path(event_files::participantList()));
     }
 
     // The operator picks the level in the selector.
@@ -74,7 +75,7 @@ class CommandsTest : public ::testing::Test {
         return engine().pickWinners(codec::cp(name));
     }
 
-    QByteArray resultsFile() { return f.folder.readFile(ResultsLog::fileName()); }
+    QByteArray resultsFile() { return f.folder.readFile(event_files::results()); }
 
     ProgramFixture f;
 };

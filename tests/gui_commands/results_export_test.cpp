@@ -1,4 +1,5 @@
 #include "commands_fixture.h"
+#include "platform/event_files.h"
 #include "support/read_only_folder.h"
 
 #include <QDir>
@@ -11,18 +12,18 @@ TEST_F(ResultsExportTest, WritesTheResultsAndOpensTheFile) {
     selectLevel("一等奖");
     drawLevel("一等奖");
     // Something else replaced the file meanwhile: the export writes the results again.
-    f.folder.writeFile(ResultsLog::fileName(), "edited by hand");
+    f.folder.writeFile(event_files::results(), "edited by hand");
 
     trigger(&PopupMenu::exportResults);
 
     EXPECT_EQ(resultsFile(), engine().results().buffer());
     EXPECT_EQ(engine().results().buffer().count("\r\n"), 2);
-    EXPECT_EQ(f.fakes.shell.opened, QStringList{f.folder.path(ResultsLog::fileName())});
+    EXPECT_EQ(f.fakes.shell.opened, QStringList{f.folder.path(event_files::results())});
     EXPECT_TRUE(dialogs().messages.isEmpty());
 }
 
 TEST_F(ResultsExportTest, AnEarlierRunsFileIsKeptBeforeTheFirstWrite) {
-    f.folder.writeFile(ResultsLog::fileName(), codec::cp("张三  ------  特等奖\r\n"));
+    f.folder.writeFile(event_files::results(), codec::cp("张三  ------  特等奖\r\n"));
     trigger(&PopupMenu::exportResults);
 
     EXPECT_EQ(resultsFile(), QByteArray());

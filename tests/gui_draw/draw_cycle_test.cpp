@@ -1,5 +1,6 @@
 #include "app/recovery_recorder.h"
 #include "draw_fixture.h"
+#include "platform/event_files.h"
 
 #include <QAction>
 #include <QSignalSpy>
@@ -211,7 +212,7 @@ TEST_F(DrawTest, SoundsTheTuneLoopsOnlyWhenEnabledAndTheEndSoundPlaysOnce) {
     EXPECT_EQ(soundCalls(QStringLiteral("结束.mp3"), 1), 1);
     ASSERT_EQ(f.fakes.sound.calls.size(), 2);
     EXPECT_EQ(f.fakes.sound.calls[0].files,
-              QStringList{f.folder.path(QStringLiteral("\\wav\\bjyy.mp3"))});
+              QStringList{f.folder.path(event_files::backgroundMusic())});
 
     waitForState(DrawCycle::State::Idle);
     window().menu().musicOff->trigger();

@@ -7,6 +7,7 @@
 #include "draw/draw_engine.h"
 #include "draw/prize_settings.h"
 #include "draw/ui/draw_cycle.h"
+#include "platform/event_files.h"
 #include "platform/text_codec.h"
 #include "platform/ui/image_button.h"
 #include "platform/ui/transparent_label.h"
@@ -46,7 +47,7 @@ class DrawTest : public ::testing::Test {
 
     // The event's files: the participant list and the levels in peizhi.a (levels 1.. in order).
     void writeEvent(const QByteArray& list, const std::vector<Level>& levels) {
-        f.folder.writeFile(DrawEngine::participantListName(), list);
+        f.folder.writeFile(event_files::participantList(), list);
         ConfigFile config(f.folder.path(QStringLiteral("/peizhi.a")));
         for (size_t i = 0; i < levels.size(); ++i) {
             config.write(keys::kLevelName[i], cp(levels[i].name));

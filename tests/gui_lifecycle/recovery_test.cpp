@@ -1,6 +1,7 @@
 #include "app/recovery_recorder.h"
 #include "lifecycle_fixture.h"
 #include "platform/dialogs.h"
+#include "platform/event_files.h"
 #include "stage/ui/level_selector.h"
 
 #include <QAction>
@@ -18,8 +19,8 @@ class RecoveryTest : public LifecycleTest {
     }
     RecoveryRecorder& recovery() { return f.program().lifecycle().recovery(); }
     bool recordExists() {
-        return f.folder.exists(RecoveryRecorder::stateFileName()) ||
-               f.folder.exists(RecoveryRecorder::poolFileName());
+        return f.folder.exists(event_files::recoveryState()) ||
+               f.folder.exists(event_files::recoveryPool());
     }
     // A run with two draws and a recorded state, then a crash.
     void drawTwiceAndCrash() {
@@ -89,7 +90,7 @@ TEST_F(RecoveryTest, NoDiscardsTheRecordAndStartsAsUsual) {
 
     // This run's own record starts over: nothing to restore before its first draw.
     recovery().waitForWrites();
-    EXPECT_FALSE(f.folder.exists(RecoveryRecorder::stateFileName()));
+    EXPECT_FALSE(f.folder.exists(event_files::recoveryState()));
     abandon();
     f.fakes.dialogs.messages.clear();
     f.fakes.dialogs.messageAnswers = {msgbox::Answer::No};
@@ -112,8 +113,8 @@ TEST_F(RecoveryTest, ANormalExitLeavesNoRecord) {
 
 TEST_F(RecoveryTest, ADamagedRecordIsReportedAndTheStartGoesOn) {
     drawTwiceAndCrash();
-    QByteArray state = f.folder.readFile(RecoveryRecorder::stateFileName());
-    f.folder.writeFile(RecoveryRecorder::stateFileName(), state.left(state.size() - 3));
+    QByteArray state = f.folder.readFile(event_files::recoveryState());
+    f.folder.writeFile(event_files::recoveryState(), state.left(state.size() - 3));
     ASSERT_TRUE(start());
     ASSERT_EQ(f.fakes.dialogs.messages.size(), 1);
     EXPECT_TRUE(f.fakes.dialogs.messages.first().text.contains("恢复记录无法读取"));
@@ -123,7 +124,7 @@ TEST_F(RecoveryTest, ADamagedRecordIsReportedAndTheStartGoesOn) {
 TEST_F(RecoveryTest, NothingIsRecordedBeforeTheFirstChange) {
     ASSERT_TRUE(start());
     recovery().waitForWrites();
-    EXPECT_FALSE(f.folder.exists(RecoveryRecorder::stateFileName()));
+    EXPECT_FALSE(f.folder.exists(event_files::recoveryState()));
     abandon();
     ASSERT_TRUE(start());
     EXPECT_TRUE(f.fakes.dialogs.messages.isEmpty());

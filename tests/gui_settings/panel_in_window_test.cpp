@@ -1,6 +1,7 @@
 #include "config/config_file.h"
 #include "draw/draw_state.h"
 #include "draw/prize_settings.h"
+#include "platform/event_files.h"
 #include "platform/library_random.h"
 #include "platform/text_codec.h"
 #include "platform/ui/image_button.h"
@@ -49,7 +50,7 @@ class PanelInWindowTest : public ::testing::Test {
 
     TempEventFolder temp;
     FakeServices fakes;
-    ConfigFile config{temp.folder().path(ConfigFile::fileName())};
+    ConfigFile config{temp.folder().path(event_files::configuration())};
     PrizeSettings settings;
     LibraryRandom random;
     DrawState state;

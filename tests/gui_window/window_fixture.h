@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/config_file.h"
+#include "platform/event_files.h"
 #include "stage/ui/draw_window.h"
 #include "support/fakes.h"
 #include "support/temp_event_folder.h"
@@ -37,6 +38,6 @@ class WindowTest : public ::testing::Test {
 
     TempEventFolder temp;
     FakeServices fakes;
-    ConfigFile config{temp.folder().path(ConfigFile::fileName())};
+    ConfigFile config{temp.folder().path(event_files::configuration())};
     std::unique_ptr<DrawWindow> window;
 };

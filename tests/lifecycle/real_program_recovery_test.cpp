@@ -13,6 +13,7 @@
 #include "config/config_keys.h"
 #include "draw/draw_engine.h"
 #include "draw/prize_settings.h"
+#include "platform/event_files.h"
 #include "platform/files.h"
 #include "platform/text_codec.h"
 #include "support/fakes.h"
@@ -55,7 +56,7 @@ QByteArray encodeCounts(const std::array<int, 8>& counts) {
     startup_settings::applyDesignatedWinners(config, settings);
     startup_settings::applyDrawOptions(config, settings, engine.state());
     startup_settings::applyLevels(config, settings);
-    engine.loadPool(folder.path(DrawEngine::participantListName()));
+    engine.loadPool(folder.path(event_files::participantList()));
     RecoveryRecorder recovery(folder, engine);
     recovery.beginRun();
     for (const char* level : {"特等奖", "一等奖"}) {
@@ -117,8 +118,8 @@ void expectSavedProgress(const TempEventFolder& event, const DrawnState& drawn) 
         EXPECT_EQ(config.readInt(keys::kDrawnCount[level - 1]), drawn.counts[size_t(level - 1)])
             << level;
     EXPECT_EQ(event.readFile("\\抽奖结果.txt"), drawn.results);
-    EXPECT_FALSE(event.exists(RecoveryRecorder::stateFileName()));
-    EXPECT_FALSE(event.exists(RecoveryRecorder::poolFileName()));
+    EXPECT_FALSE(event.exists(event_files::recoveryState()));
+    EXPECT_FALSE(event.exists(event_files::recoveryPool()));
 }
 
 QByteArray numberedList(int count) {
@@ -142,8 +143,8 @@ TEST(RealProgramRecovery, AKilledHelperRunIsRestoredByTheProgram) {
     ASSERT_EQ(drawn.counts[0], 2);
     ASSERT_EQ(drawn.counts[1], 3);
     ASSERT_EQ(drawn.poolBytes.count('\n'), 35);
-    ASSERT_TRUE(event.exists(RecoveryRecorder::stateFileName()));
-    ASSERT_TRUE(event.exists(RecoveryRecorder::poolFileName()));
+    ASSERT_TRUE(event.exists(event_files::recoveryState()));
+    ASSERT_TRUE(event.exists(event_files::recoveryPool()));
 
     VirtualDisplay screen;
     ASSERT_TRUE(screen.start());
@@ -161,8 +162,8 @@ std::optional<RecoveryState> waitForRecordedDraw(const TempEventFolder& event, i
     waited.start();
     while (waited.elapsed() < 20000) {
         QString reason;
-        auto state = recovery_format::decodeState(event.readFile(RecoveryRecorder::stateFileName()),
-                                                  &reason);
+        auto state =
+            recovery_format::decodeState(event.readFile(event_files::recoveryState()), &reason);
         if (state && state->drawnCounts[0] >= minimumWinners)
             return state;
         QThread::msleep(20);

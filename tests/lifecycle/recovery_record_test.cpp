@@ -1,6 +1,7 @@
 #include "app/recovery_format.h"
 #include "app/recovery_recorder.h"
 #include "draw/engine_fixture.h"
+#include "platform/event_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -190,12 +191,12 @@ TEST_F(RecorderTest, RecordsOfDifferentRunsDoNotMix) {
     draw("特等奖");
     recovery.recordAhead();
     recovery.waitForWrites();
-    const QByteArray state = temp.readFile(RecoveryRecorder::stateFileName());
+    const QByteArray state = temp.readFile(event_files::recoveryState());
     recovery.beginRun(); // a new run writes a new pool file and drops the old state
     recovery.waitForWrites();
     EXPECT_EQ(recovery.findRecord().status, RecoveryRecorder::Found::Status::None);
 
-    temp.writeFile(RecoveryRecorder::stateFileName(), state); // the old state, the new pool
+    temp.writeFile(event_files::recoveryState(), state); // the old state, the new pool
     const RecoveryRecorder::Found found = recovery.findRecord();
     EXPECT_EQ(found.status, RecoveryRecorder::Found::Status::Damaged);
     EXPECT_FALSE(found.reason.isEmpty());
@@ -207,11 +208,11 @@ TEST_F(RecorderTest, DiscardRemovesBothFilesAndStopsRecording) {
     draw("特等奖");
     recovery.recordAhead();
     recovery.discard();
-    EXPECT_FALSE(temp.exists(RecoveryRecorder::stateFileName()));
-    EXPECT_FALSE(temp.exists(RecoveryRecorder::poolFileName()));
+    EXPECT_FALSE(temp.exists(event_files::recoveryState()));
+    EXPECT_FALSE(temp.exists(event_files::recoveryPool()));
     recovery.recordAhead();
     recovery.waitForWrites();
-    EXPECT_FALSE(temp.exists(RecoveryRecorder::stateFileName()));
+    EXPECT_FALSE(temp.exists(event_files::recoveryState()));
 }
 
 // A recorder killed at a random moment of its writing leaves no record or a whole one, and

@@ -4,6 +4,7 @@
 #include "app/ui/lifecycle.h"
 #include "draw/draw_engine.h"
 #include "draw/ui/draw_cycle.h"
+#include "platform/event_files.h"
 #include "results/ui/forfeit_command.h"
 #include "results/ui/records_connector.h"
 #include "results/ui/results_export.h"
@@ -15,7 +16,7 @@
 #include "stage/ui/layout_editor.h"
 
 DrawProgram::DrawProgram(const EventFolder& folder, Services services)
-    : m_folder(folder), m_config(m_folder.path(ConfigFile::fileName())), m_services(services),
+    : m_folder(folder), m_config(m_folder.path(event_files::configuration())), m_services(services),
       m_libraryRandom(services.clock),
       m_engine(std::make_unique<DrawEngine>(m_prizeSettings, m_folder, services.clock)),
       m_window(std::make_unique<DrawWindow>()) {

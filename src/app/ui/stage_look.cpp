@@ -3,6 +3,7 @@
 #include "config/config_file.h"
 #include "config/config_keys.h"
 #include "platform/conversions.h"
+#include "platform/event_files.h"
 #include "platform/event_folder.h"
 #include "platform/files.h"
 #include "platform/text_codec.h"
@@ -69,7 +70,7 @@ void applyBackgroundColour(DrawWindow& window, const ConfigFile& config) {
 }
 
 void loadBackground(DrawWindow& window, const EventFolder& folder) {
-    window.setBackgroundPicture(files::readFileBytes(folder.path(QStringLiteral("\\底图.jpg"))));
+    window.setBackgroundPicture(files::readFileBytes(folder.path(event_files::background())));
     const QColor subtitleColour = textColour(window.subtitle());
     setTextColour(window.progressLabel(), subtitleColour);
     setTextColour(window.levelLabel(), subtitleColour);

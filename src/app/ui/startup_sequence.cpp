@@ -8,6 +8,7 @@
 #include "config/config_file.h"
 #include "draw/draw_engine.h"
 #include "platform/dialogs.h"
+#include "platform/event_files.h"
 #include "platform/event_folder.h"
 #include "platform/files.h"
 #include "platform/shell.h"
@@ -35,7 +36,7 @@ bool StartupSequence::run() {
     stage_look::placeButtonHandle(window);
     // The hot keys and the rounded start and stop buttons come with the window itself.
 
-    if (!files::fileExists(m_parts.folder.path(DrawEngine::participantListName()))) {
+    if (!files::fileExists(m_parts.folder.path(event_files::participantList()))) {
         services.dialogs.messageBox(lifecycle_texts::listMissing(), msgbox::kOk,
                                     lifecycle_texts::listMissingCaption());
         services.shell.endProgram(0);
@@ -71,7 +72,8 @@ bool StartupSequence::run() {
 // whole (the old or the new version), so the leftovers only take room.
 void StartupSequence::removeLeftoverTemporaries() {
     const EventFolder& folder = m_parts.folder;
-    for (const QString& sub : {QString(), QStringLiteral("\\奖品图片"), QStringLiteral("\\wav")})
+    for (const QString& sub :
+         {QString(), event_files::picturesFolder(), event_files::soundsFolder()})
         files::removeLeftoverTemporaries(sub.isEmpty() ? folder.dir() : folder.path(sub));
 }
 
@@ -129,8 +131,8 @@ void StartupSequence::loadPool(Source source, LoadingWindow& loading) {
         return;
     }
     const bool resumed = source == Source::Progress;
-    const QString path = m_parts.folder.path(resumed ? progress_file::fileName()
-                                                     : DrawEngine::participantListName());
+    const QString path =
+        m_parts.folder.path(resumed ? event_files::progress() : event_files::participantList());
     engine.beginPoolLoad(path, resumed ? PoolLoader::Origin::OwnFile
                                        : PoolLoader::Origin::ParticipantList);
     showPoolOrigin(source, loading);

@@ -3,6 +3,7 @@
 #include "draw/draw_engine.h"
 #include "draw/ui/winner_display.h"
 #include "platform/dialogs.h"
+#include "platform/event_files.h"
 #include "platform/event_folder.h"
 #include "platform/files.h"
 #include "platform/text_codec.h"
@@ -38,8 +39,8 @@ void LevelChoice::onLevelSelected() {
 
     PrizePictureBox* picture = m_window.prizePicture();
     if (selection.pictureLevel != 0) {
-        picture->setPictureBytes(files::readFileBytes(
-            m_folder.path(QStringLiteral("\\奖品图片\\%1.jpg").arg(selection.pictureLevel))));
+        picture->setPictureBytes(
+            files::readFileBytes(m_folder.path(event_files::prizePicture(selection.pictureLevel))));
     }
     // The picture and the prize's name show together, when the picture decodes.
     const bool shown = picture->hasPicture();

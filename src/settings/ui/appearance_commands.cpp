@@ -5,6 +5,7 @@
 #include "draw/prize_settings.h"
 #include "platform/conversions.h"
 #include "platform/dialogs.h"
+#include "platform/event_files.h"
 #include "platform/event_folder.h"
 #include "platform/files.h"
 #include "platform/ui/colorref.h"
@@ -37,23 +38,11 @@ AppearanceCommands::AppearanceCommands(DrawWindow& window, PrizeSettings& settin
     bind(menu.minimise, [this] { minimise(); });
 }
 
-QString AppearanceCommands::backgroundFileName() {
-    return QStringLiteral("\\底图.jpg");
-}
-
-QString AppearanceCommands::musicFolderName() {
-    return QStringLiteral("\\wav");
-}
-
-QString AppearanceCommands::musicFileName() {
-    return QStringLiteral("\\wav\\bjyy.mp3");
-}
-
 void AppearanceCommands::changeBackgroundPicture() {
     const std::optional<QString> chosen = m_dialogs.chooseFile(kPictureFilter);
     if (!chosen)
         return;
-    const QString target = m_folder.path(backgroundFileName());
+    const QString target = m_folder.path(event_files::background());
     const QByteArray bytes = files::readFileBytes(*chosen);
     // A file that is no picture would replace the current background with nothing.
     if (QImage::fromData(bytes).isNull()) {
@@ -69,7 +58,7 @@ void AppearanceCommands::changeBackgroundPicture() {
 }
 
 void AppearanceCommands::removeBackgroundPicture() {
-    const QString path = m_folder.path(backgroundFileName());
+    const QString path = m_folder.path(event_files::background());
     files::deleteFile(path);
     m_window.setBackgroundPicture(files::readFileBytes(path));
 }
@@ -86,13 +75,13 @@ void AppearanceCommands::chooseBackgroundColour() {
 
 void AppearanceCommands::changeMusic() {
     // The folder is made first, so the operator can put tunes there from the dialog.
-    files::createDirectory(m_folder.path(musicFolderName()));
+    files::createDirectory(m_folder.path(event_files::soundsFolder()));
     const std::optional<QString> chosen = m_dialogs.chooseFile(kMusicFilter);
     if (!chosen)
         return;
     // Nothing starts or stops: the next draw plays the new tune.
     QString error;
-    if (!files::copyFile(*chosen, m_folder.path(musicFileName()), &error))
+    if (!files::copyFile(*chosen, m_folder.path(event_files::backgroundMusic()), &error))
         reportCopyFailure(QStringLiteral("背景音乐"), error);
 }
 

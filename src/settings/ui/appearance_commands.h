@@ -21,10 +21,6 @@ class AppearanceCommands : public QObject {
     AppearanceCommands(DrawWindow& window, PrizeSettings& settings, ConfigFile& config,
                        const EventFolder& folder, Dialogs& dialogs, QObject* parent = nullptr);
 
-    static QString backgroundFileName(); // "\底图.jpg"
-    static QString musicFolderName();    // "\wav"
-    static QString musicFileName();      // "\wav\bjyy.mp3"
-
     void changeBackgroundPicture();
     void removeBackgroundPicture();
     void chooseBackgroundColour();

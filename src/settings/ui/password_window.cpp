@@ -1,6 +1,7 @@
 #include "settings/ui/password_window.h"
 
 #include "platform/dialogs.h"
+#include "platform/event_files.h"
 #include "platform/files.h"
 #include "platform/text_codec.h"
 #include "settings/password_store.h"
@@ -58,7 +59,7 @@ void PasswordWindow::logIn() {
         return;
     }
     emit settingsPanelRequested();
-    files::createDirectory(m_folder.path(QStringLiteral("\\奖品图片"))); // may exist already
+    files::createDirectory(m_folder.path(event_files::picturesFolder())); // may exist already
     accept();
 }
 

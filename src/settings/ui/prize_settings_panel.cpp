@@ -1,5 +1,6 @@
 #include "settings/ui/prize_settings_panel.h"
 
+#include "platform/event_files.h"
 #include "platform/services.h"
 #include "platform/text_codec.h"
 #include "settings/ui/panel_host.h"
@@ -214,5 +215,5 @@ bool PrizeSettingsPanel::isSaveEnabled() const {
 }
 
 QString PrizeSettingsPanel::picturePath(int level) const {
-    return m_folder.path(QStringLiteral("\\奖品图片\\%1.jpg").arg(level));
+    return m_folder.path(event_files::prizePicture(level));
 }
