@@ -8,7 +8,6 @@
 // record.
 #include "app/recovery_format.h"
 #include "app/recovery_recorder.h"
-#include "app/startup_settings.h"
 #include "config/config_file.h"
 #include "config/config_keys.h"
 #include "draw/draw_engine.h"
@@ -16,6 +15,7 @@
 #include "platform/event_files.h"
 #include "platform/files.h"
 #include "platform/text_codec.h"
+#include "settings/prize_settings_file.h"
 #include "support/fakes.h"
 #include "support/temp_event_folder.h"
 #include "virtual_display.h"
@@ -53,9 +53,9 @@ QByteArray encodeCounts(const std::array<int, 8>& counts) {
     PrizeSettings settings;
     DrawEngine engine(settings, folder, clock);
     const ConfigFile config(folder.path("/peizhi.a"));
-    startup_settings::applyDesignatedWinners(config, settings);
-    startup_settings::applyDrawOptions(config, settings, engine.state());
-    startup_settings::applyLevels(config, settings);
+    prize_settings_file::applyDesignatedWinners(config, settings);
+    prize_settings_file::applyDrawOptions(config, settings, engine.state());
+    prize_settings_file::applyLevels(config, settings);
     engine.loadPool(folder.path(event_files::participantList()));
     RecoveryRecorder recovery(folder, engine);
     recovery.beginRun();

@@ -120,7 +120,7 @@ const QByteArray kExpectedConfig = codec::cp("[zbt]\r\n"
 } // namespace
 
 TEST_F(InitialisationTest, FreshConfigTextIsTheTableWithoutFinalLineBreak) {
-    EXPECT_EQ(initialisation::freshConfigText(values()), kExpectedConfig);
+    EXPECT_EQ(prize_settings_file::freshConfigText(values()), kExpectedConfig);
 }
 
 TEST_F(InitialisationTest, CancelChangesNothing) {

@@ -5,12 +5,11 @@
 #include "app/ui/program_parts.h"
 #include "app/ui/progress_saver.h"
 #include "config/config_file.h"
-#include "config/config_keys.h"
 #include "draw/prize_settings.h"
-#include "platform/conversions.h"
 #include "platform/dialogs.h"
 #include "platform/event_folder.h"
 #include "platform/shell.h"
+#include "settings/prize_settings_file.h"
 #include "stage/ui/draw_window.h"
 #include "stage/ui/layout_editor.h"
 
@@ -18,13 +17,8 @@ namespace shutdown_sequence {
 namespace {
 
 void writeMasking(const ProgramParts& program) {
-    ConfigFile& config = program.config;
-    const PrizeSettings& settings = program.settings;
-    config.write(keys::kMaskEnabled,
-                 conv::boolToText(settings.flag(PrizeSettings::Flag::MaskEnabled)));
-    config.write(keys::kMaskLeft, settings.option(PrizeSettings::Option::MaskLeft));
-    config.write(keys::kMaskRight, settings.option(PrizeSettings::Option::MaskRight));
-    config.write(keys::kMaskChars, settings.option(PrizeSettings::Option::MaskChars));
+    prize_settings_file::writeMasking(program.config, program.settings,
+                                      program.settings.flag(PrizeSettings::Flag::MaskEnabled));
 }
 
 void endProgram(const ProgramParts& program, RecoveryRecorder& recovery) {

@@ -11,6 +11,7 @@
 #include "platform/ui/colorref.h"
 #include "platform/ui/transparent_label.h"
 #include "presentation/ui/prize_picture_box.h"
+#include "settings/prize_settings_file.h"
 #include "settings/ui/prize_panel_connector.h"
 #include "stage/ui/draw_window.h"
 #include "stage/ui/layout_editor.h"
@@ -60,22 +61,22 @@ void apply(const ProgramParts& program) {
 
     program.layoutEditor.applyStoredWindowMode();
 
-    startup_settings::applyDisplayOptions(config, settings);
+    prize_settings_file::applyDisplayOptions(config, settings);
     stage_look::applyBackgroundColour(window, config);
-    startup_settings::applyMasking(config, settings);
+    prize_settings_file::applyMasking(config, settings);
 
-    startup_settings::applyDesignatedWinners(config, settings);
+    prize_settings_file::applyDesignatedWinners(config, settings);
 
     const bool hideButtons =
-        startup_settings::applyDrawOptions(config, settings, program.engine.state());
+        prize_settings_file::applyDrawOptions(config, settings, program.engine.state());
     program.prizePanel.setDrawButtonsHidden(hideButtons);
 
-    startup_settings::applyLevels(config, settings);
+    prize_settings_file::applyLevels(config, settings);
 
     applyMusicSwitch(window, settings, startup_settings::backgroundMusicOn(config));
 
     applyPictureBox(window, program.prizePanel,
-                    startup_settings::applyPictureSize(config, settings));
+                    prize_settings_file::applyPictureSize(config, settings));
 
     applyFont(config, window.mainTitle(), keys::kMainTitleFont);
     applyFont(config, window.subtitle(), keys::kSubtitleFont);

@@ -4,6 +4,7 @@
 #include "platform/conversions.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "settings/prize_settings_file.h"
 #include "settings/ui/panel_host.h"
 #include "settings/ui/prize_settings_panel.h"
 
@@ -12,24 +13,6 @@
 
 namespace {
 using Option = PrizeSettings::Option;
-using Flag = PrizeSettings::Flag;
-
-// Writes one key and remembers the first failure, so one message can name it.
-class KeyWriter {
-  public:
-    explicit KeyWriter(ConfigFile& config) : m_config(config) {}
-    void text(const ConfigKey& key, const QByteArray& value) {
-        QString error;
-        if (!m_config.write(key, value, &error) && m_error.isEmpty())
-            m_error = error.isEmpty() ? m_config.path() : error;
-    }
-    void boolean(const ConfigKey& key, bool value) { text(key, conv::boolToText(value)); }
-    QString error() const { return m_error; }
-
-  private:
-    ConfigFile& m_config;
-    QString m_error;
-};
 } // namespace
 
 void PrizeSettingsPanel::save() {
@@ -37,21 +20,8 @@ void PrizeSettingsPanel::save() {
     applyToDrawWindow(saveError);
 }
 
-// Every value is written exactly as typed; nothing is validated.
 QString PrizeSettingsPanel::writeSettings() {
-    KeyWriter write(m_config);
-    write.text(keys::kAutoStop, m_model.option(Option::AutoStop));
-    for (int i = 0; i < PrizeSettings::kLevels; ++i)
-        write.text(keys::kLevelQuota[i], m_model.quota(i + 1));
-    write.text(keys::kScrollSpeed, m_model.option(Option::ScrollSpeed));
-    for (int i = 0; i < PrizeSettings::kLevels; ++i)
-        write.text(keys::kLevelName[i], m_model.name(i + 1));
-    for (int i = 0; i < PrizeSettings::kLevels; ++i)
-        write.text(keys::kLevelPerDraw[i], m_model.perDraw(i + 1));
-    write.boolean(keys::kAllowRepeats, m_model.flag(Flag::AllowRepeats));
-    write.text(keys::kPictureWidth, m_model.option(Option::PictureWidth));
-    write.text(keys::kPictureHeight, m_model.option(Option::PictureHeight));
-    return write.error();
+    return prize_settings_file::writePanelValues(m_config, m_model);
 }
 
 void PrizeSettingsPanel::applyToDrawWindow(const QString& saveError) {
@@ -143,9 +113,6 @@ void PrizeSettingsPanel::onButtonsClicked(bool checked) {
 }
 
 void PrizeSettingsPanel::onMaskingClicked(bool checked) {
-    m_config.writeBool(keys::kMaskEnabled, checked);
-    m_config.write(keys::kMaskLeft, m_model.option(Option::MaskLeft));
-    m_config.write(keys::kMaskRight, m_model.option(Option::MaskRight));
-    m_config.write(keys::kMaskChars, m_model.option(Option::MaskChars));
+    prize_settings_file::writeMasking(m_config, m_model, checked);
     emit maskingClicked(checked);
 }
