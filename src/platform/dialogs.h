@@ -6,7 +6,7 @@
 // Message boxes, input boxes and the file, font and colour choices. The Qt implementation
 // shows real dialogs; tests use a fake that records every call and answers from a queue.
 namespace msgbox {
-enum class Buttons { Ok, OkCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
+enum class Buttons { Ok, OkCancel, YesNoCancel, YesNo };
 enum class Icon { None, Stop, Question, Warning, Information };
 
 // What a message box offers: its buttons (the first is the default) and its icon.
@@ -24,7 +24,7 @@ inline constexpr Style kYesNoCancelQuestion{Buttons::YesNoCancel, Icon::Question
 inline constexpr Style kYesNoQuestion{Buttons::YesNo, Icon::Question};
 
 // The button that closed the box.
-enum class Answer { Ok, Cancel, Abort, Retry, Ignore, Yes, No };
+enum class Answer { Ok, Cancel, Yes, No };
 
 QString defaultCaption(); // "信息："
 } // namespace msgbox

@@ -6,6 +6,7 @@
 #include "settings/ui/appearance_commands.h"
 #include "settings/ui/prize_panel_connector.h"
 #include "support/gui/test_pictures.h"
+#include "support/gui/widgets.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -24,7 +25,7 @@ class AppearanceTest : public CommandsTest {
         return path;
     }
     void click(const char* checkBoxName) {
-        auto* box = window().findChild<QCheckBox*>(QString::fromUtf8(checkBoxName));
+        auto* box = control<QCheckBox>(window(), checkBoxName);
         ASSERT_NE(box, nullptr) << checkBoxName;
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
     }
@@ -35,7 +36,7 @@ class AppearanceTest : public CommandsTest {
 TEST_F(AppearanceTest, ChangingTheBackgroundCopiesThePictureAndShowsIt) {
     const QByteArray picture = pictureBytes(8, 6, Qt::blue);
     dialogs().fileAnswers.push_back(outsideFile(QStringLiteral("舞台.jpg"), picture));
-    trigger(&PopupMenu::changeBackground);
+    ASSERT_NO_FATAL_FAILURE(trigger(&PopupMenu::changeBackground));
 
     EXPECT_EQ(dialogs().fileFilters, QStringList{QStringLiteral("图形文件(*.jpg)|*.jpg")});
     EXPECT_EQ(f.folder.readFile(event_files::background()), picture);
@@ -50,9 +51,9 @@ TEST_F(AppearanceTest, ACancelledOrUnreadablePictureKeepsTheBackground) {
     window().setBackgroundPicture(picture);
 
     dialogs().fileAnswers.push_back(std::nullopt);
-    trigger(&PopupMenu::changeBackground);
+    ASSERT_NO_FATAL_FAILURE(trigger(&PopupMenu::changeBackground));
     dialogs().fileAnswers.push_back(outsideFile(QStringLiteral("坏.jpg"), "not a picture"));
-    trigger(&PopupMenu::changeBackground);
+    ASSERT_NO_FATAL_FAILURE(trigger(&PopupMenu::changeBackground));
 
     EXPECT_EQ(f.folder.readFile(event_files::background()), picture);
     EXPECT_EQ(window().backgroundPictureData(), picture);
@@ -65,7 +66,7 @@ TEST_F(AppearanceTest, RemovingTheBackgroundDeletesTheFileQuietly) {
     f.folder.writeFile(event_files::background(), picture);
     window().setBackgroundPicture(picture);
 
-    trigger(&PopupMenu::removeBackground);
+    ASSERT_NO_FATAL_FAILURE(trigger(&PopupMenu::removeBackground));
     EXPECT_FALSE(f.folder.exists(event_files::background()));
     EXPECT_FALSE(window().hasBackgroundPicture());
     trigger(&PopupMenu::removeBackground); // no picture left: still nothing to report
@@ -76,20 +77,20 @@ TEST_F(AppearanceTest, RemovingTheBackgroundDeletesTheFileQuietly) {
 TEST_F(AppearanceTest, APlainColourIsShownAndStored) {
     const quint32 orange = 0x000080FF;
     dialogs().colourAnswers.push_back(orange);
-    trigger(&PopupMenu::backgroundColour);
+    ASSERT_NO_FATAL_FAILURE(trigger(&PopupMenu::backgroundColour));
     EXPECT_EQ(dialogs().colourInitials, QVector<quint32>{0x000000FF}); // the designed red
     EXPECT_EQ(window().backgroundColour(), QColor(255, 128, 0));
     EXPECT_EQ(stored(keys::kWindowBackground), QString::number(orange));
 
     dialogs().colourAnswers.push_back(std::nullopt);
-    trigger(&PopupMenu::backgroundColour);
+    ASSERT_NO_FATAL_FAILURE(trigger(&PopupMenu::backgroundColour));
     EXPECT_EQ(window().backgroundColour(), QColor(255, 128, 0));
     EXPECT_EQ(stored(keys::kWindowBackground), QString::number(orange));
 }
 
 TEST_F(AppearanceTest, ChangingTheMusicMakesTheFolderEvenWhenCancelled) {
     dialogs().fileAnswers.push_back(std::nullopt);
-    trigger(&PopupMenu::changeMusic);
+    ASSERT_NO_FATAL_FAILURE(trigger(&PopupMenu::changeMusic));
     EXPECT_TRUE(QFileInfo(f.folder.path(event_files::soundsFolder())).isDir());
     EXPECT_FALSE(f.folder.exists(event_files::backgroundMusic()));
     EXPECT_EQ(dialogs().fileFilters, QStringList{QStringLiteral("音乐文件(*.mp3)|*.mp3")});
@@ -105,11 +106,11 @@ TEST_F(AppearanceTest, ChangingTheMusicMakesTheFolderEvenWhenCancelled) {
 TEST_F(AppearanceTest, TheMusicSwitchMovesTheCheckMarkAndIsStored) {
     QAction* on = window().menu().musicOn;
     QAction* off = window().menu().musicOff;
-    trigger(&PopupMenu::musicOff);
+    ASSERT_NO_FATAL_FAILURE(trigger(&PopupMenu::musicOff));
     EXPECT_FALSE(on->isChecked());
     EXPECT_TRUE(off->isChecked());
     EXPECT_EQ(stored(keys::kBackgroundMusic), QStringLiteral("假"));
-    trigger(&PopupMenu::musicOn);
+    ASSERT_NO_FATAL_FAILURE(trigger(&PopupMenu::musicOn));
     EXPECT_TRUE(on->isChecked());
     EXPECT_FALSE(off->isChecked());
     EXPECT_EQ(stored(keys::kBackgroundMusic), QStringLiteral("真"));
@@ -119,16 +120,16 @@ TEST_F(AppearanceTest, TheMusicSwitchMovesTheCheckMarkAndIsStored) {
 }
 
 TEST_F(AppearanceTest, MinimiseMinimisesTheWindow) {
-    trigger(&PopupMenu::minimise);
+    ASSERT_NO_FATAL_FAILURE(trigger(&PopupMenu::minimise));
     EXPECT_TRUE(window().isMinimized());
 }
 
 TEST_F(AppearanceTest, HidingTheButtonsTakesEffectAtOnce) {
-    click("选择框_不显示按钮");
+    ASSERT_NO_FATAL_FAILURE(click("选择框_不显示按钮"));
     EXPECT_EQ(window().startButton()->height(), 0);
     EXPECT_EQ(window().stopButton()->height(), 0);
     EXPECT_EQ(stored(keys::kHideButtons), QStringLiteral("真"));
-    click("选择框_不显示按钮");
+    ASSERT_NO_FATAL_FAILURE(click("选择框_不显示按钮"));
     EXPECT_EQ(window().startButton()->height(), 70);
     EXPECT_EQ(window().stopButton()->height(), 70);
     EXPECT_EQ(stored(keys::kHideButtons), QStringLiteral("假"));

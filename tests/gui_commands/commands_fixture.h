@@ -55,10 +55,7 @@ class CommandsTest : public ::testing::Test {
 
     // A participant list of count entries, loaded into the pool.
     void loadParticipants(int count) {
-        QByteArray list;
-        for (int i = 1; i <= count; ++i)
-            list += codec::cp("员工") + QByteArray::number(i) + "\r\n";
-        f.folder.writeFile(event_files::participantList(), list);
+        f.folder.writeList(TempEventFolder::numbered(QStringLiteral("员工"), count));
         engine().loadPool(f.folder.path(event_files::participantList()));
     }
 

@@ -22,7 +22,7 @@ class FontCommandsTest : public CommandsTest {
   protected:
     void choose(QAction* PopupMenu::*entry, std::optional<FontChoice> answer) {
         dialogs().fontAnswers.push_back(answer);
-        trigger(entry);
+        ASSERT_NO_FATAL_FAILURE(trigger(entry));
     }
 };
 

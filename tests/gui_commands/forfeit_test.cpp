@@ -29,7 +29,7 @@ class ForfeitTest : public CommandsTest {
 
     void forfeit(const char* name) {
         dialogs().inputAnswers.push_back(QString::fromUtf8(name));
-        trigger(&PopupMenu::forfeit);
+        ASSERT_NO_FATAL_FAILURE(trigger(&PopupMenu::forfeit));
     }
 };
 
@@ -41,7 +41,7 @@ TEST_F(ForfeitTest, RefusesWithoutALevelAndBeforeAnyWinnerOfTheLevel) {
     for (const Case& c : {Case{"", kNoLevel}, Case{"一等奖", kNobodyDrawn}}) {
         dialogs().messages.clear();
         selectLevel(c.levelText);
-        trigger(&PopupMenu::forfeit);
+        ASSERT_NO_FATAL_FAILURE(trigger(&PopupMenu::forfeit));
         ASSERT_EQ(dialogs().messages.size(), 1) << c.levelText;
         EXPECT_EQ(dialogs().messages[0].text, c.message);
         EXPECT_EQ(dialogs().messages[0].caption, QStringLiteral("信息："));
@@ -52,11 +52,11 @@ TEST_F(ForfeitTest, RefusesWithoutALevelAndBeforeAnyWinnerOfTheLevel) {
 }
 
 TEST_F(ForfeitTest, CancellingTheInputChangesNothing) {
-    completeFirstPrize();
+    ASSERT_NO_FATAL_FAILURE(completeFirstPrize());
     const QByteArray fileBefore = resultsFile();
     window().winnersLabel()->setText(QStringLiteral("员工7"));
     dialogs().inputAnswers.push_back(std::nullopt);
-    trigger(&PopupMenu::forfeit);
+    ASSERT_NO_FATAL_FAILURE(trigger(&PopupMenu::forfeit));
 
     ASSERT_EQ(dialogs().inputs.size(), 1);
     EXPECT_EQ(dialogs().inputs[0].prompt, forfeit::prompt());
@@ -73,7 +73,7 @@ TEST_F(ForfeitTest, CancellingTheInputChangesNothing) {
 }
 
 TEST_F(ForfeitTest, ACompleteLevelReopensForExactlyOneMoreWinnerWithTheFreedNumber) {
-    completeFirstPrize();
+    ASSERT_NO_FATAL_FAILURE(completeFirstPrize());
     // The third start finds the level full and marks it complete: it cannot be chosen.
     EXPECT_EQ(engine().startChecks(codec::cp("一等奖")).kind, StartCheck::Kind::Refused);
     EXPECT_TRUE(selectLevel("一等奖").refusal.has_value());
@@ -103,7 +103,7 @@ TEST_F(ForfeitTest, ACompleteLevelReopensForExactlyOneMoreWinnerWithTheFreedNumb
 
 TEST_F(ForfeitTest, AForfeitOnACompleteLevelAfterAnotherLevelWasDrawnReopensItsPlace) {
     defineLevel(3, "二等奖", "5", "3");
-    completeFirstPrize();
+    ASSERT_NO_FATAL_FAILURE(completeFirstPrize());
     EXPECT_EQ(engine().startChecks(codec::cp("一等奖")).kind, StartCheck::Kind::Refused);
     selectLevel("二等奖");
     drawLevel("二等奖");
@@ -142,7 +142,7 @@ TEST_F(ForfeitTest, ALevelTextMatchingNoNameChangesNoLevelButIsStillRecorded) {
 
 TEST_F(ForfeitTest, OnlyTheFirstLevelOfTheNameGoesBack) {
     defineLevel(5, "一等奖", "2", "1");
-    completeFirstPrize();
+    ASSERT_NO_FATAL_FAILURE(completeFirstPrize());
     state().setDrawnCount(5, 2);
     forfeit("员工1");
     EXPECT_EQ(state().drawnCount(2), 1);
@@ -155,7 +155,7 @@ TEST_F(ForfeitTest, TheForfeitLineHoldsTheNameAsEnteredEvenWhenEmpty) {
         const char* name;
         const char* line;
     };
-    completeFirstPrize();
+    ASSERT_NO_FATAL_FAILURE(completeFirstPrize());
     for (const Case& c : {Case{"员工12 13800000000", "（员工12 13800000000---放弃领奖）\r\n"},
                           Case{"", "（---放弃领奖）\r\n"}}) {
         const QByteArray before = engine().results().buffer();
@@ -171,7 +171,7 @@ TEST_F(ForfeitTest, TheForfeitLineHoldsTheNameAsEnteredEvenWhenEmpty) {
 }
 
 TEST_F(ForfeitTest, AFailedWriteIsReportedAndTheLineStaysForTheNextWrite) {
-    completeFirstPrize();
+    ASSERT_NO_FATAL_FAILURE(completeFirstPrize());
     {
         ReadOnlyFolder guard(f.folder.dir());
         if (!guard.active())
@@ -194,9 +194,9 @@ TEST_F(ForfeitTest, AFailedWriteIsReportedAndTheLineStaysForTheNextWrite) {
 }
 
 TEST_F(ForfeitTest, RefusedWhileTheEntriesRoll) {
-    completeFirstPrize();
+    ASSERT_NO_FATAL_FAILURE(completeFirstPrize());
     state().setRolling(true);
-    trigger(&PopupMenu::forfeit);
+    ASSERT_NO_FATAL_FAILURE(trigger(&PopupMenu::forfeit));
     EXPECT_TRUE(dialogs().inputs.isEmpty());
     ASSERT_EQ(dialogs().messages.size(), 1);
     EXPECT_EQ(state().nextWinnerNumber(), 3);
@@ -205,7 +205,7 @@ TEST_F(ForfeitTest, RefusedWhileTheEntriesRoll) {
 TEST_F(ForfeitTest, TheCrashRecoveryRecordFollowsTheForfeit) {
     RecoveryRecorder& recovery = program().lifecycle().recovery();
     recovery.beginRun();
-    completeFirstPrize();
+    ASSERT_NO_FATAL_FAILURE(completeFirstPrize());
     forfeit("员工2");
     recovery.waitForWrites();
 

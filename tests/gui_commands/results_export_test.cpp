@@ -14,7 +14,7 @@ TEST_F(ResultsExportTest, WritesTheResultsAndOpensTheFile) {
     // Something else replaced the file meanwhile: the export writes the results again.
     f.folder.writeFile(event_files::results(), "edited by hand");
 
-    trigger(&PopupMenu::exportResults);
+    ASSERT_NO_FATAL_FAILURE(trigger(&PopupMenu::exportResults));
 
     EXPECT_EQ(resultsFile(), engine().results().buffer());
     EXPECT_EQ(engine().results().buffer().count("\r\n"), 2);
@@ -24,7 +24,7 @@ TEST_F(ResultsExportTest, WritesTheResultsAndOpensTheFile) {
 
 TEST_F(ResultsExportTest, AnEarlierRunsFileIsKeptBeforeTheFirstWrite) {
     f.folder.writeFile(event_files::results(), codec::cp("张三  ------  特等奖\r\n"));
-    trigger(&PopupMenu::exportResults);
+    ASSERT_NO_FATAL_FAILURE(trigger(&PopupMenu::exportResults));
 
     EXPECT_EQ(resultsFile(), QByteArray());
     const QStringList kept =
@@ -46,7 +46,7 @@ TEST_F(ResultsExportTest, AFailedWriteIsReportedAndNothingOpens) {
             GTEST_SKIP() << "the file system cannot make the folder read-only";
         // The results file itself is writable: only replacing it atomically can fail.
         engine().results().appendResult(codec::cp("员工99"), codec::cp("一等奖"));
-        trigger(&PopupMenu::exportResults);
+        ASSERT_NO_FATAL_FAILURE(trigger(&PopupMenu::exportResults));
     }
     ASSERT_EQ(dialogs().messages.size(), 1);
     const QString message = dialogs().messages[0].text;

@@ -1,5 +1,6 @@
 #include "commands_fixture.h"
 #include "results/ui/results_window.h"
+#include "support/gui/widgets.h"
 
 #include <QApplication>
 #include <QTextEdit>
@@ -18,10 +19,10 @@ class ResultsViewTest : public CommandsTest {
                 ADD_FAILURE() << "no results window";
                 return;
             }
-            shown = results->findChild<QTextEdit*>(QStringLiteral("编辑框1"))->toPlainText();
+            shown = control<QTextEdit>(*results, QStringLiteral("编辑框1"))->toPlainText();
             results->close();
         });
-        trigger(&PopupMenu::viewResults);
+        EXPECT_NO_FATAL_FAILURE(trigger(&PopupMenu::viewResults));
         return shown;
     }
 };
@@ -38,7 +39,7 @@ TEST_F(ResultsViewTest, EachOpeningShowsTheResultsAsTheyNowStand) {
     EXPECT_EQ(shownResults(), winner + QStringLiteral("  ------  一等奖\n"));
 
     dialogs().inputAnswers.push_back(winner);
-    trigger(&PopupMenu::forfeit);
+    ASSERT_NO_FATAL_FAILURE(trigger(&PopupMenu::forfeit));
     EXPECT_EQ(shownResults(), winner + QStringLiteral("  ------  一等奖\n（") + winner +
                                   QStringLiteral("---放弃领奖）\n"));
 }

@@ -19,12 +19,12 @@ QStringList lines(const QByteArray& file) {
 
 TEST_F(DrawTest, ACompleteDrawWithTheSpaceKey) {
     writeEvent(numberedList(30), {{"特等奖", "1", "1"}, {"一等奖", "10", "3"}});
-    startProgram();
-    chooseLevel(QStringLiteral("一等奖"));
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(chooseLevel(QStringLiteral("一等奖")));
     EXPECT_TRUE(window().startButton()->hasFocus());
     QSignalSpy shown(&cycle(), &DrawCycle::winnersShown);
 
-    pressSpace();
+    ASSERT_NO_FATAL_FAILURE(pressSpace());
     ASSERT_EQ(cycle().state(), DrawCycle::State::Rolling);
     EXPECT_TRUE(window().startButton()->isHidden());
     EXPECT_TRUE(window().stopButton()->isVisible());
@@ -37,7 +37,7 @@ TEST_F(DrawTest, ACompleteDrawWithTheSpaceKey) {
     const double pointSize = QFontInfo(window().winnersLabel()->font()).pointSizeF();
     EXPECT_EQ(window().winnersLabel()->height(), int(pointSize * 1.8) * 3);
 
-    pressSpace();
+    ASSERT_NO_FATAL_FAILURE(pressSpace());
     EXPECT_EQ(shown.count(), 1);
     EXPECT_FALSE(engine().state().rolling());
     EXPECT_TRUE(window().startButton()->isVisible());
@@ -66,7 +66,7 @@ TEST_F(DrawTest, ACompleteDrawWithTheSpaceKey) {
 
     // The next draw continues the level's numbering.
     ASSERT_TRUE(waitForState(DrawCycle::State::Idle));
-    drawWithSpace();
+    ASSERT_NO_FATAL_FAILURE(drawWithSpace());
     EXPECT_EQ(window().progressLabel()->text(), QStringLiteral("一等奖 已抽取6名"));
     EXPECT_EQ(lines(resultsFile()).size(), 6);
     EXPECT_EQ(engine().pool().count(), 24);
@@ -74,8 +74,8 @@ TEST_F(DrawTest, ACompleteDrawWithTheSpaceKey) {
 
 TEST_F(DrawTest, MouseClicksOnTheButtonsRunADraw) {
     writeEvent(numberedList(10), {{"特等奖", "2", "2"}});
-    startProgram();
-    chooseLevel(QStringLiteral("特等奖"));
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(chooseLevel(QStringLiteral("特等奖")));
     QTest::mouseClick(window().startButton(), Qt::LeftButton);
     ASSERT_EQ(cycle().state(), DrawCycle::State::Rolling);
     ASSERT_TRUE(waitForRefreshes(2));
@@ -86,13 +86,13 @@ TEST_F(DrawTest, MouseClicksOnTheButtonsRunADraw) {
 
 TEST_F(DrawTest, OneSpacePressWhileRollingStopsExactlyOnce) {
     writeEvent(numberedList(50), {{"特等奖", "20", "2"}});
-    startProgram();
-    chooseLevel(QStringLiteral("特等奖"));
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(chooseLevel(QStringLiteral("特等奖")));
     QSignalSpy shown(&cycle(), &DrawCycle::winnersShown);
     QSignalSpy states(&cycle(), &DrawCycle::stateChanged);
-    pressSpace();
+    ASSERT_NO_FATAL_FAILURE(pressSpace());
     ASSERT_TRUE(waitForRefreshes(2));
-    pressSpace();
+    ASSERT_NO_FATAL_FAILURE(pressSpace());
     // Whatever else happens now, the press did not start a new draw.
     QTest::qWait(50);
     EXPECT_EQ(shown.count(), 1);
@@ -107,13 +107,13 @@ TEST_F(DrawTest, OneSpacePressWhileRollingStopsExactlyOnce) {
 
 TEST_F(DrawTest, MaskingChangesTheScreenOnlyNotTheResultsFile) {
     writeEvent("13812345678\r\n", {{"特等奖", "1", "1"}});
-    startProgram();
+    ASSERT_NO_FATAL_FAILURE(startProgram());
     settings().setFlag(PrizeSettings::Flag::MaskEnabled, true);
     settings().setOption(PrizeSettings::Option::MaskLeft, "4");
     settings().setOption(PrizeSettings::Option::MaskRight, "7");
     settings().setOption(PrizeSettings::Option::MaskChars, "****");
-    chooseLevel(QStringLiteral("特等奖"));
-    drawWithSpace();
+    ASSERT_NO_FATAL_FAILURE(chooseLevel(QStringLiteral("特等奖")));
+    ASSERT_NO_FATAL_FAILURE(drawWithSpace());
     EXPECT_EQ(winnersText(), QStringLiteral("138****5678\r\n"));
     EXPECT_EQ(resultsFile(), cp("13812345678  ------  特等奖\r\n"));
     // The one entry was the whole pool.
@@ -122,10 +122,10 @@ TEST_F(DrawTest, MaskingChangesTheScreenOnlyNotTheResultsFile) {
 
 TEST_F(DrawTest, RowModeShowsTheWinnersSideBySide) {
     writeEvent(numberedList(10), {{"特等奖", "3", "3"}});
-    startProgram();
+    ASSERT_NO_FATAL_FAILURE(startProgram());
     settings().setFlag(PrizeSettings::Flag::RowMode, true);
-    chooseLevel(QStringLiteral("特等奖"));
-    drawWithSpace();
+    ASSERT_NO_FATAL_FAILURE(chooseLevel(QStringLiteral("特等奖")));
+    ASSERT_NO_FATAL_FAILURE(drawWithSpace());
     const QStringList winners = winnersText().split(QStringLiteral("    "));
     EXPECT_EQ(winners.size(), 3);
     EXPECT_FALSE(winnersText().endsWith(QLatin1Char(' ')));
@@ -134,10 +134,10 @@ TEST_F(DrawTest, RowModeShowsTheWinnersSideBySide) {
 
 TEST_F(DrawTest, TheAutoStopTimerStopsTheRollingByItself) {
     writeEvent(numberedList(20), {{"特等奖", "5", "2"}});
-    startProgram();
+    ASSERT_NO_FATAL_FAILURE(startProgram());
     settings().setOption(PrizeSettings::Option::AutoStop, "0.3");
-    chooseLevel(QStringLiteral("特等奖"));
-    pressSpace();
+    ASSERT_NO_FATAL_FAILURE(chooseLevel(QStringLiteral("特等奖")));
+    ASSERT_NO_FATAL_FAILURE(pressSpace());
     ASSERT_EQ(cycle().state(), DrawCycle::State::Rolling);
     QTimer* timer = cycle().autoStopTimer();
     EXPECT_EQ(timer->objectName(), QStringLiteral("时钟_定时停止"));
@@ -157,23 +157,23 @@ INSTANTIATE_TEST_SUITE_P(ZeroOrEmpty, AutoStopOffTest, testing::Values("0", ""))
 
 TEST_P(AutoStopOffTest, LeavesTheStopToTheOperator) {
     writeEvent(numberedList(20), {{"特等奖", "5", "1"}});
-    startProgram();
+    ASSERT_NO_FATAL_FAILURE(startProgram());
     settings().setOption(PrizeSettings::Option::AutoStop, GetParam());
-    chooseLevel(QStringLiteral("特等奖"));
-    pressSpace();
+    ASSERT_NO_FATAL_FAILURE(chooseLevel(QStringLiteral("特等奖")));
+    ASSERT_NO_FATAL_FAILURE(pressSpace());
     EXPECT_FALSE(cycle().autoStopTimer()->isActive());
     QTest::qWait(150);
     EXPECT_EQ(cycle().state(), DrawCycle::State::Rolling);
-    pressSpace();
+    ASSERT_NO_FATAL_FAILURE(pressSpace());
     EXPECT_EQ(engine().pool().count(), 19);
 }
 
 TEST_F(DrawTest, ADrawThatRollsTooLongEndsWithoutWinners) {
     writeEvent(numberedList(20), {{"特等奖", "5", "1"}});
-    startProgram();
+    ASSERT_NO_FATAL_FAILURE(startProgram());
     cycle().setRefreshLimit(4);
-    chooseLevel(QStringLiteral("特等奖"));
-    pressSpace();
+    ASSERT_NO_FATAL_FAILURE(chooseLevel(QStringLiteral("特等奖")));
+    ASSERT_NO_FATAL_FAILURE(pressSpace());
     ASSERT_TRUE(waitForState(DrawCycle::State::Idle));
     EXPECT_EQ(cycle().refreshCount(), 5);
     EXPECT_EQ(engine().pool().count(), 20);
@@ -186,28 +186,28 @@ TEST_F(DrawTest, ADrawThatRollsTooLongEndsWithoutWinners) {
 
 TEST_F(DrawTest, AScrollDelayOfZeroRollsAsFastAsTheEventLoopAllowsAndStillStops) {
     writeEvent(numberedList(20), {{"特等奖", "5", "1"}});
-    startProgram();
+    ASSERT_NO_FATAL_FAILURE(startProgram());
     engine().state().setScrollDelay(-5);
-    chooseLevel(QStringLiteral("特等奖"));
-    pressSpace();
+    ASSERT_NO_FATAL_FAILURE(chooseLevel(QStringLiteral("特等奖")));
+    ASSERT_NO_FATAL_FAILURE(pressSpace());
     EXPECT_EQ(cycle().refreshTimer()->interval(), 0);
     ASSERT_TRUE(waitForRefreshes(50));
-    pressSpace();
+    ASSERT_NO_FATAL_FAILURE(pressSpace());
     EXPECT_EQ(engine().pool().count(), 19);
     // The scroll delay a settings save sets applies to the next refresh.
     waitForState(DrawCycle::State::Idle);
     engine().state().setScrollDelay(7);
-    pressSpace();
+    ASSERT_NO_FATAL_FAILURE(pressSpace());
     ASSERT_TRUE(waitForRefreshes(2));
     EXPECT_EQ(cycle().refreshTimer()->interval(), 7);
-    pressSpace();
+    ASSERT_NO_FATAL_FAILURE(pressSpace());
 }
 
 TEST_F(DrawTest, SoundsTheTuneLoopsOnlyWhenEnabledAndTheEndSoundPlaysOnce) {
     writeEvent(numberedList(20), {{"特等奖", "10", "2"}});
-    startProgram();
-    chooseLevel(QStringLiteral("特等奖"));
-    drawWithSpace();
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(chooseLevel(QStringLiteral("特等奖")));
+    ASSERT_NO_FATAL_FAILURE(drawWithSpace());
     EXPECT_EQ(soundCalls(QStringLiteral("bjyy.mp3"), -1), 1);
     EXPECT_EQ(soundCalls(QStringLiteral("结束.mp3"), 1), 1);
     ASSERT_EQ(f.fakes.sound.calls.size(), 2);
@@ -216,7 +216,7 @@ TEST_F(DrawTest, SoundsTheTuneLoopsOnlyWhenEnabledAndTheEndSoundPlaysOnce) {
 
     waitForState(DrawCycle::State::Idle);
     window().menu().musicOff->trigger();
-    drawWithSpace();
+    ASSERT_NO_FATAL_FAILURE(drawWithSpace());
     EXPECT_EQ(soundCalls(QStringLiteral("bjyy.mp3"), -1), 1);
     EXPECT_EQ(soundCalls(QStringLiteral("结束.mp3"), 1), 2);
     EXPECT_EQ(f.fakes.sound.calls.size(), 3);
@@ -224,14 +224,14 @@ TEST_F(DrawTest, SoundsTheTuneLoopsOnlyWhenEnabledAndTheEndSoundPlaysOnce) {
 
 TEST_F(DrawTest, ADrawEntersTheCrashRecoveryRecordOnceItsWinnersAreShown) {
     writeEvent(numberedList(20), {{"特等奖", "5", "2"}});
-    startProgram();
-    chooseLevel(QStringLiteral("特等奖"));
-    drawWithSpace();
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(chooseLevel(QStringLiteral("特等奖")));
+    ASSERT_NO_FATAL_FAILURE(drawWithSpace());
     f.program().lifecycle().recovery().waitForWrites();
     f.destroy(); // the program dies without its exit sequence
 
     f.fakes.dialogs.messageAnswers.push_back(msgbox::Answer::Yes); // restore the record
-    startProgram();
+    ASSERT_NO_FATAL_FAILURE(startProgram());
     ASSERT_EQ(f.fakes.dialogs.messages.size(), 1);
     EXPECT_EQ(engine().pool().count(), 18);
     EXPECT_EQ(engine().state().drawnCount(1), 2);

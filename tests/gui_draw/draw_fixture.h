@@ -16,6 +16,7 @@
 #include "stage/ui/draw_window.h"
 #include "stage/ui/level_selector.h"
 #include "support/gui/program_fixture.h"
+#include "support/gui/widgets.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -65,10 +66,7 @@ class DrawTest : public ::testing::Test {
         ASSERT_TRUE(f.program().lifecycle().start());
         // Short fireworks keep the tests quick.
         f.program().prizePanel().celebration().setDurationMs(150);
-        window().show();
-        window().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+        ASSERT_TRUE(showAndActivate(window()));
         window().startButton()->setFocus();
     }
 
@@ -109,10 +107,10 @@ class DrawTest : public ::testing::Test {
 
     // A whole draw with the space key: start, a few refreshes, stop.
     void drawWithSpace() {
-        pressSpace();
+        ASSERT_NO_FATAL_FAILURE(pressSpace());
         ASSERT_EQ(cycle().state(), DrawCycle::State::Rolling);
         ASSERT_TRUE(waitForRefreshes(3));
-        pressSpace();
+        ASSERT_NO_FATAL_FAILURE(pressSpace());
         ASSERT_NE(cycle().state(), DrawCycle::State::Rolling);
     }
 

@@ -24,12 +24,12 @@ const Expected kComplete{QStringLiteral("本奖项抽取完毕"), QStringLiteral
 
 TEST_F(DrawTest, QuotaFivePerDrawTwoDrawsTwoTwoOneThenRefuses) {
     writeEvent(numberedList(30), {{"特等奖", "1", "1"}, {"一等奖", "5", "2"}});
-    startProgram();
-    chooseLevel(QStringLiteral("一等奖"));
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(chooseLevel(QStringLiteral("一等奖")));
     for (int picked : {2, 2, 1}) {
         SCOPED_TRACE(picked);
         ASSERT_TRUE(waitForState(DrawCycle::State::Idle));
-        drawWithSpace();
+        ASSERT_NO_FATAL_FAILURE(drawWithSpace());
         const QStringList winners = winnersText().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         EXPECT_EQ(winners.size(), picked);
     }
@@ -47,7 +47,7 @@ TEST_F(DrawTest, QuotaFivePerDrawTwoDrawsTwoTwoOneThenRefuses) {
     expectLastMessage(f.fakes.dialogs, kUnavailable);
     // Choosing the complete level again is refused too, and changes nothing on screen.
     const QString prizeName = window().prizeNameLabel()->text();
-    chooseLevel(QStringLiteral("一等奖"));
+    ASSERT_NO_FATAL_FAILURE(chooseLevel(QStringLiteral("一等奖")));
     expectLastMessage(f.fakes.dialogs, kUnavailable);
     EXPECT_EQ(f.fakes.dialogs.messages.size(), 3);
     EXPECT_EQ(window().prizeNameLabel()->text(), prizeName);
@@ -57,8 +57,8 @@ TEST_F(DrawTest, QuotaFivePerDrawTwoDrawsTwoTwoOneThenRefuses) {
 
 TEST_F(DrawTest, NoLevelChosenIsRefused) {
     writeEvent(numberedList(5), {{"特等奖", "1", "1"}});
-    startProgram();
-    pressSpace();
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(pressSpace());
     expectLastMessage(f.fakes.dialogs,
                       {QStringLiteral("您没有选择任何奖项，请选择！"), QStringLiteral("信息提示")});
     EXPECT_EQ(cycle().state(), DrawCycle::State::Idle);
@@ -68,9 +68,9 @@ TEST_F(DrawTest, NoLevelChosenIsRefused) {
 
 TEST_F(DrawTest, AnEmptyPoolLeavesTheStopButtonUntilTheOperatorStops) {
     writeEvent(QByteArray("\r\n\r\n"), {{"特等奖", "3", "1"}});
-    startProgram();
-    chooseLevel(QStringLiteral("特等奖"));
-    pressSpace();
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(chooseLevel(QStringLiteral("特等奖")));
+    ASSERT_NO_FATAL_FAILURE(pressSpace());
     expectLastMessage(f.fakes.dialogs, {QStringLiteral("没有抽奖数据 或 抽奖名单已经抽完！"),
                                         QStringLiteral("信息：")});
     EXPECT_TRUE(window().stopButton()->isVisible());
@@ -79,7 +79,7 @@ TEST_F(DrawTest, AnEmptyPoolLeavesTheStopButtonUntilTheOperatorStops) {
     EXPECT_FALSE(cycle().refreshTimer()->isActive());
     EXPECT_TRUE(f.fakes.sound.calls.isEmpty());
 
-    pressSpace();
+    ASSERT_NO_FATAL_FAILURE(pressSpace());
     EXPECT_EQ(cycle().state(), DrawCycle::State::Idle);
     EXPECT_TRUE(window().startButton()->isVisible());
     EXPECT_TRUE(window().stopButton()->isHidden());
@@ -90,9 +90,9 @@ TEST_F(DrawTest, AnEmptyPoolLeavesTheStopButtonUntilTheOperatorStops) {
 
 TEST_F(DrawTest, APoolThatRunsDryMidDrawKeepsItsWinnersAndSaysSo) {
     writeEvent("a\r\nb\r\n", {{"特等奖", "10", "5"}});
-    startProgram();
-    chooseLevel(QStringLiteral("特等奖"));
-    drawWithSpace();
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(chooseLevel(QStringLiteral("特等奖")));
+    ASSERT_NO_FATAL_FAILURE(drawWithSpace());
     EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("参与抽奖名单已经抽取完毕！")});
     const QString text = winnersText();
     EXPECT_TRUE(text == QStringLiteral("a\r\nb\r\n") || text == QStringLiteral("b\r\na\r\n"))
@@ -103,12 +103,12 @@ TEST_F(DrawTest, APoolThatRunsDryMidDrawKeepsItsWinnersAndSaysSo) {
 
 TEST_F(DrawTest, TooManyEntriesEndsTheProgramWithoutDrawing) {
     writeEvent("x\r\n", {{"特等奖", "1", "1"}});
-    startProgram();
-    chooseLevel(QStringLiteral("特等奖"));
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(chooseLevel(QStringLiteral("特等奖")));
     ParticipantPool& pool = engine().pool();
     while (!pool.exceedsLimit())
         pool.append("y");
-    pressSpace();
+    ASSERT_NO_FATAL_FAILURE(pressSpace());
     ASSERT_EQ(f.fakes.dialogs.messages.size(), 1);
     EXPECT_EQ(f.fakes.dialogs.messages[0].text, ParticipantPool::tooManyEntriesMessage());
     EXPECT_EQ(f.fakes.shell.exitCodes, QVector<int>{0});

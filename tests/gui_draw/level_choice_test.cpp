@@ -11,13 +11,13 @@
 TEST_F(DrawTest, ChoosingALevelShowsItsPictureNameAndProgress) {
     writeEvent(numberedList(10), {{"特等奖", "1", "1"}, {"一等奖", "10", "2"}});
     f.folder.writeFile(QStringLiteral("\\奖品图片\\2.jpg"), pictureBytes(40, 30, Qt::red));
-    startProgram();
+    ASSERT_NO_FATAL_FAILURE(startProgram());
     engine().state().setDrawnCount(2, 3);
     PrizePictureBox* picture = window().prizePicture();
     TransparentLabel* prizeName = window().prizeNameLabel();
     window().levelSelector()->setFocus();
 
-    chooseLevel(QStringLiteral("一等奖"));
+    ASSERT_NO_FATAL_FAILURE(chooseLevel(QStringLiteral("一等奖")));
     EXPECT_TRUE(window().startButton()->hasFocus());
     EXPECT_EQ(engine().state().nextWinnerNumber(), 4);
     EXPECT_EQ(engine().state().currentQuota(), 10);
@@ -29,7 +29,7 @@ TEST_F(DrawTest, ChoosingALevelShowsItsPictureNameAndProgress) {
     EXPECT_TRUE(prizeName->isVisible());
 
     // A level without a picture hides the picture and the name; the progress stays.
-    chooseLevel(QStringLiteral("特等奖"));
+    ASSERT_NO_FATAL_FAILURE(chooseLevel(QStringLiteral("特等奖")));
     EXPECT_TRUE(picture->pictureBytes().isEmpty());
     EXPECT_FALSE(picture->isVisible());
     EXPECT_FALSE(prizeName->isVisible());
@@ -42,8 +42,8 @@ TEST_F(DrawTest, ChoosingALevelShowsItsPictureNameAndProgress) {
 TEST_F(DrawTest, TypingIntoTheSelectorSelectsAtTheFirstCharacter) {
     writeEvent(numberedList(10), {{"特等奖", "1", "1"}, {"一等奖", "10", "2"}});
     f.folder.writeFile(QStringLiteral("\\奖品图片\\2.jpg"), pictureBytes(40, 30, Qt::red));
-    startProgram();
-    chooseLevel(QStringLiteral("一等奖"));
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(chooseLevel(QStringLiteral("一等奖")));
     ASSERT_TRUE(window().prizePicture()->isVisible());
 
     // A typed text that names no level keeps the picture bytes and the quota.
@@ -59,7 +59,7 @@ TEST_F(DrawTest, TypingIntoTheSelectorSelectsAtTheFirstCharacter) {
     EXPECT_EQ(engine().state().nextWinnerNumber(), 1);
 
     // Such a level rolls and picks nobody.
-    drawWithSpace();
+    ASSERT_NO_FATAL_FAILURE(drawWithSpace());
     EXPECT_TRUE(winnersText().isEmpty());
     EXPECT_EQ(engine().pool().count(), 10);
     EXPECT_EQ(soundCalls(QStringLiteral("结束.mp3"), 1), 1);
@@ -67,14 +67,14 @@ TEST_F(DrawTest, TypingIntoTheSelectorSelectsAtTheFirstCharacter) {
 
 TEST_F(DrawTest, AResultsFileThatCannotBeWrittenIsReportedOnceAndNothingIsLost) {
     writeEvent(numberedList(20), {{"特等奖", "10", "3"}});
-    startProgram();
-    chooseLevel(QStringLiteral("特等奖"));
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(chooseLevel(QStringLiteral("特等奖")));
     f.fakes.dialogs.messageAnswers.push_back(msgbox::Answer::Ok);
     {
         ReadOnlyFolder readOnly(f.folder.dir());
         if (!readOnly.active())
             GTEST_SKIP() << "cannot make a folder read-only here";
-        drawWithSpace();
+        ASSERT_NO_FATAL_FAILURE(drawWithSpace());
     }
     // One message for the draw, after its winners were shown, with the file and the reason.
     ASSERT_EQ(f.fakes.dialogs.messages.size(), 1);
@@ -91,7 +91,7 @@ TEST_F(DrawTest, AResultsFileThatCannotBeWrittenIsReportedOnceAndNothingIsLost) 
 
     // The next winner's write carries the earlier ones.
     ASSERT_TRUE(waitForState(DrawCycle::State::Idle));
-    drawWithSpace();
+    ASSERT_NO_FATAL_FAILURE(drawWithSpace());
     EXPECT_EQ(f.fakes.dialogs.messages.size(), 1);
     EXPECT_EQ(resultsFile().count("\r\n"), 6);
     EXPECT_EQ(resultsFile(), engine().results().buffer());

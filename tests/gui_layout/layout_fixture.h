@@ -6,6 +6,7 @@
 #include "stage/ui/draw_window.h"
 #include "stage/ui/layout_editor.h"
 #include "support/gui/program_fixture.h"
+#include "support/gui/widgets.h"
 
 #include <QApplication>
 #include <QTest>
@@ -16,19 +17,14 @@ class LayoutTest : public ::testing::Test {
   protected:
     void SetUp() override {
         f.create();
-        window().show();
-        window().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+        ASSERT_TRUE(showAndActivate(window()));
     }
 
     DrawWindow& window() { return f.window(); }
     LayoutEditor& editor() { return f.program().layoutEditor(); }
 
     template <typename T = QWidget> T* find(const char* objectName) {
-        T* widget = window().findChild<T*>(QString::fromUtf8(objectName));
-        EXPECT_NE(widget, nullptr) << objectName;
-        return widget;
+        return control<T>(window(), objectName);
     }
 
     // Presses the left button in the middle of the widget with the given keys held, moves the

@@ -6,6 +6,7 @@
 #include "platform/text_codec.h"
 #include "stage/ui/draw_window.h"
 #include "support/gui/program_fixture.h"
+#include "support/gui/widgets.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -16,21 +17,10 @@
 // and exit sequences. Files are written in the code page; tests write UTF-8 literals.
 class LifecycleTest : public ::testing::Test {
   protected:
-    // peizhi.a from UTF-8 lines, joined with CR LF.
-    void writeConfig(const QStringList& lines) {
-        f.folder.writeFile("/peizhi.a", codec::fromUnicode(lines.join("\r\n") + "\r\n"));
-    }
-    void writeList(const QStringList& entries) {
-        QByteArray bytes;
-        for (const QString& entry : entries)
-            bytes += codec::fromUnicode(entry) + "\r\n";
-        f.folder.writeFile("\\抽奖号码库.txt", bytes);
-    }
+    void writeConfig(const QStringList& lines) { f.folder.writeConfig(lines); }
+    void writeList(const QStringList& entries) { f.folder.writeList(entries); }
     static QStringList numbered(const QString& stem, int count) {
-        QStringList entries;
-        for (int i = 1; i <= count; ++i)
-            entries << stem + QString::number(i);
-        return entries;
+        return TempEventFolder::numbered(stem, count);
     }
 
     // Creates the program and runs its start-up.
@@ -45,10 +35,7 @@ class LifecycleTest : public ::testing::Test {
     DrawEngine& engine() { return f.program().engine(); }
 
     template <typename T = QWidget> T* find(const char* objectName) {
-        T* widget = window().findChild<T*>(QString::fromUtf8(objectName));
-        if (!widget)
-            ADD_FAILURE() << "no control " << objectName;
-        return widget;
+        return control<T>(window(), objectName);
     }
     QString text(const char* lineEditName) { return find<QLineEdit>(lineEditName)->text(); }
     QString text(const QString& lineEditName) { return text(qPrintable(lineEditName)); }

@@ -43,7 +43,7 @@ class RecoveryTest : public LifecycleTest {
 };
 
 TEST_F(RecoveryTest, YesRestoresTheStateAfterTheLastDrawBeforeAnyResumeQuestion) {
-    drawTwiceAndCrash();
+    ASSERT_NO_FATAL_FAILURE(drawTwiceAndCrash());
     f.folder.writeFile("\\进度.txt", codec::cp("员工1\r\n")); // an older saved progress
     f.folder.writeFile("\\抽奖结果.txt", "torn");             // whatever the crash left
 
@@ -79,7 +79,7 @@ TEST_F(RecoveryTest, YesRestoresTheStateAfterTheLastDrawBeforeAnyResumeQuestion)
 }
 
 TEST_F(RecoveryTest, NoDiscardsTheRecordAndStartsAsUsual) {
-    drawTwiceAndCrash();
+    ASSERT_NO_FATAL_FAILURE(drawTwiceAndCrash());
     f.folder.writeFile("\\进度.txt", codec::cp("员工7\r\n"));
     f.fakes.dialogs.messageAnswers = {msgbox::Answer::No, msgbox::Answer::No};
     ASSERT_TRUE(start());
@@ -112,7 +112,7 @@ TEST_F(RecoveryTest, ANormalExitLeavesNoRecord) {
 }
 
 TEST_F(RecoveryTest, ADamagedRecordIsReportedAndTheStartGoesOn) {
-    drawTwiceAndCrash();
+    ASSERT_NO_FATAL_FAILURE(drawTwiceAndCrash());
     QByteArray state = f.folder.readFile(event_files::recoveryState());
     f.folder.writeFile(event_files::recoveryState(), state.left(state.size() - 3));
     ASSERT_TRUE(start());

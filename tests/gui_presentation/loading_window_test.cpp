@@ -1,4 +1,5 @@
 #include "presentation/ui/loading_window.h"
+#include "support/gui/widgets.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -10,7 +11,7 @@
 TEST(LoadingWindow, IsASmallCentredWindowWithOneRedLine) {
     LoadingWindow window;
     EXPECT_EQ(window.size(), QSize(500, 60));
-    auto* label = window.findChild<QLabel*>(QStringLiteral("透明标签1"));
+    auto* label = control<QLabel>(window, QStringLiteral("透明标签1"));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->geometry(), QRect(0, 5, 500, 48));
     EXPECT_EQ(label->text(), QStringLiteral("正在载入抽奖号码库数据，请稍后..."));
@@ -89,12 +90,12 @@ TEST(LoadingWindow, AnEventNameGetsASecondLineUnderTheText) {
     LoadingWindow window;
     EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("标签_活动名称")), nullptr);
     window.setEventName(QStringLiteral("年会2026"));
-    auto* name = window.findChild<QLabel*>(QStringLiteral("标签_活动名称"));
+    auto* name = control<QLabel>(window, QStringLiteral("标签_活动名称"));
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->text(), QStringLiteral("活动：年会2026"));
     EXPECT_EQ(window.text(), LoadingWindow::loadingText()); // the red line is unchanged
     // Both lines fit, one under the other.
-    const QRect red = window.findChild<QLabel*>(QStringLiteral("透明标签1"))->geometry();
+    const QRect red = control<QLabel>(window, QStringLiteral("透明标签1"))->geometry();
     EXPECT_GE(name->geometry().top(), red.top() + red.height() / 2 + 10);
     EXPECT_TRUE(window.rect().contains(name->geometry()));
     EXPECT_EQ(window.width(), 500);

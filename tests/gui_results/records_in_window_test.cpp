@@ -9,6 +9,7 @@
 #include "results/ui/results_window.h"
 #include "stage/ui/draw_window.h"
 #include "support/gui/program_fixture.h"
+#include "support/gui/widgets.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,9 +27,7 @@ class RecordsInWindowTest : public ::testing::Test {
     RecordsInWindowTest()
         : temp(fixture.folder), fakes(fixture.fakes), program(fixture.create()),
           window(&program.window()), settings(program.prizeSettings()) {
-        window->show();
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        EXPECT_TRUE(showAndActivate(*window));
     }
 
     // Runs check on the results window once it is open (the open call blocks until it
@@ -53,7 +52,7 @@ class RecordsInWindowTest : public ::testing::Test {
             }
         });
         timer.start(0);
-        open();
+        EXPECT_NO_FATAL_FAILURE(open());
         return seen;
     }
 
@@ -73,9 +72,9 @@ TEST_F(RecordsInWindowTest, MenuEntryShowsTheResultsBufferUnderTheMainTitle) {
 
     EXPECT_TRUE(whileResultsOpen(
         [](ResultsWindow* results) {
-            EXPECT_EQ(results->findChild<QLabel*>(QStringLiteral("透明标签_中奖结果"))->text(),
+            EXPECT_EQ(control<QLabel>(*results, QStringLiteral("透明标签_中奖结果"))->text(),
                       QStringLiteral("年会抽奖结果"));
-            EXPECT_EQ(results->findChild<QTextEdit*>(QStringLiteral("编辑框1"))->toPlainText(),
+            EXPECT_EQ(control<QTextEdit>(*results, QStringLiteral("编辑框1"))->toPlainText(),
                       QStringLiteral("13800000001  ------  一等奖\n"
                                      "13800000002  ------  一等奖\n"));
             results->close();
@@ -86,12 +85,10 @@ TEST_F(RecordsInWindowTest, MenuEntryShowsTheResultsBufferUnderTheMainTitle) {
 TEST_F(RecordsInWindowTest, F1OpensAndF1InsideCloses) {
     for (int round = 0; round < 2; ++round) {
         // The offscreen platform does not hand activation back when a dialog closes.
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_TRUE(activate(*window));
         EXPECT_TRUE(whileResultsOpen(
             [](ResultsWindow* results) {
-                results->activateWindow();
-                ASSERT_TRUE(QTest::qWaitForWindowActive(results));
+                ASSERT_TRUE(activate(*results));
                 QTest::keyClick(results, Qt::Key_F1);
                 EXPECT_FALSE(results->isVisible());
             },

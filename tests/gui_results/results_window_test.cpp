@@ -2,6 +2,7 @@
 #include "platform/text_codec.h"
 #include "results/ui/results_window.h"
 #include "support/fakes.h"
+#include "support/gui/widgets.h"
 #include "support/temp_event_folder.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -47,11 +48,9 @@ struct ResultsWindowTest : ::testing::Test {
     }
     QString stored(const ConfigKey& key) const { return codec::toUnicode(config.read(key)); }
 
-    QLabel* title() const {
-        return window->findChild<QLabel*>(QStringLiteral("透明标签_中奖结果"));
-    }
-    QTextEdit* text() const { return window->findChild<QTextEdit*>(QStringLiteral("编辑框1")); }
-    QMenu* menu() const { return window->findChild<QMenu*>(QStringLiteral("打印")); }
+    QLabel* title() const { return control<QLabel>(*window, QStringLiteral("透明标签_中奖结果")); }
+    QTextEdit* text() const { return control<QTextEdit>(*window, QStringLiteral("编辑框1")); }
+    QMenu* menu() const { return control<QMenu>(*window, QStringLiteral("打印")); }
     QAction* action(const QString& entry) const {
         for (QAction* a : window->findChildren<QAction*>())
             if (a->text() == entry)
@@ -76,7 +75,7 @@ struct ResultsWindowTest : ::testing::Test {
 } // namespace
 
 TEST_F(ResultsWindowTest, OpensFullScreenWithTheCreatedLayout) {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const int w = screen.width();
     const int h = screen.height();
@@ -91,7 +90,7 @@ TEST_F(ResultsWindowTest, OpensFullScreenWithTheCreatedLayout) {
     EXPECT_EQ(title()->font().pixelSize(), 53);
     EXPECT_EQ(title()->toolTip(), QStringLiteral("双击本窗口任意位置关闭本页面！"));
 
-    auto* rule = window->findChild<QLabel*>(QStringLiteral("标签1"));
+    auto* rule = control<QLabel>(*window, QStringLiteral("标签1"));
     ASSERT_TRUE(rule);
     EXPECT_EQ(rule->geometry(), QRect(0, 133, w, 2));
 
@@ -106,7 +105,7 @@ TEST_F(ResultsWindowTest, OpensFullScreenWithTheCreatedLayout) {
     EXPECT_EQ(blockAlignment(), Qt::AlignHCenter);
     EXPECT_EQ(checkedAlignment(), QStringList{QStringLiteral("居中")});
 
-    auto* timer = window->findChild<QTimer*>(QStringLiteral("时钟1"));
+    auto* timer = control<QTimer>(*window, QStringLiteral("时钟1"));
     ASSERT_TRUE(timer);
     EXPECT_EQ(timer->interval(), 500);
     EXPECT_TRUE(timer->isActive());
@@ -128,23 +127,23 @@ TEST_F(ResultsWindowTest, StoredAlignmentSetsTextAndCheckMarks) {
                           {"2", Qt::AlignRight, "右对齐"}, {"3", Qt::AlignHCenter, "居中"},
                           {"", Qt::AlignHCenter, "居中"},  {"左", Qt::AlignHCenter, "居中"}};
     for (const Case& c : cases) {
-        store(keys::kResultsAlignment, c.stored);
-        open();
+        ASSERT_NO_FATAL_FAILURE(store(keys::kResultsAlignment, c.stored));
+        ASSERT_NO_FATAL_FAILURE(open());
         EXPECT_EQ(blockAlignment(), c.alignment) << c.stored;
         EXPECT_EQ(checkedAlignment(), QStringList{QString::fromUtf8(c.checked)}) << c.stored;
     }
 }
 
 TEST_F(ResultsWindowTest, StoredAppearanceIsApplied) {
-    store(keys::kResultsFont.face, "Noto Sans CJK SC");
-    store(keys::kResultsFont.size, "20");
+    ASSERT_NO_FATAL_FAILURE(store(keys::kResultsFont.face, "Noto Sans CJK SC"));
+    ASSERT_NO_FATAL_FAILURE(store(keys::kResultsFont.size, "20"));
     store(keys::kResultsFont.colour, "65535"); // 0x00FFFF: yellow
-    store(keys::kResultsTitle, "年终颁奖结果");
-    store(keys::kResultsTitleFont.face, "Noto Serif CJK SC");
-    store(keys::kResultsTitleFont.size, "36");
+    ASSERT_NO_FATAL_FAILURE(store(keys::kResultsTitle, "年终颁奖结果"));
+    ASSERT_NO_FATAL_FAILURE(store(keys::kResultsTitleFont.face, "Noto Serif CJK SC"));
+    ASSERT_NO_FATAL_FAILURE(store(keys::kResultsTitleFont.size, "36"));
     store(keys::kResultsTitleFont.colour, "16711680"); // 0xFF0000: blue
     store(keys::kResultsBackground, "32768");          // 0x008000: green
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     EXPECT_EQ(text()->font().family(), QStringLiteral("Noto Sans CJK SC"));
     EXPECT_EQ(text()->font().pointSize(), 20);
     EXPECT_EQ(text()->palette().color(QPalette::Text), QColor(255, 255, 0));
@@ -159,17 +158,17 @@ TEST_F(ResultsWindowTest, StoredAppearanceIsApplied) {
 }
 
 TEST_F(ResultsWindowTest, EmptyOrUnreadableSettingsKeepTheCreatedState) {
-    store(keys::kResultsTitle, "");
-    store(keys::kResultsFont.size, "big");
-    store(keys::kResultsTitleFont.colour, "");
-    open();
+    ASSERT_NO_FATAL_FAILURE(store(keys::kResultsTitle, ""));
+    ASSERT_NO_FATAL_FAILURE(store(keys::kResultsFont.size, "big"));
+    ASSERT_NO_FATAL_FAILURE(store(keys::kResultsTitleFont.colour, ""));
+    ASSERT_NO_FATAL_FAILURE(open());
     EXPECT_EQ(title()->text(), QStringLiteral("某某公司年会抽奖结果"));
     EXPECT_EQ(text()->font().pixelSize(), 35);
     EXPECT_EQ(title()->palette().color(QPalette::WindowText), QColor(255, 215, 0));
 }
 
 TEST_F(ResultsWindowTest, RightButtonOnTitleOrTextShowsTheMenuInOrder) {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     ASSERT_TRUE(menu());
     QStringList entries;
     for (QAction* a : menu()->actions()) {
@@ -197,21 +196,21 @@ TEST_F(ResultsWindowTest, DoubleClickAnywhereCloses) {
         return {window.get(), title(), text()->viewport()};
     };
     for (int i = 0; i < 3; ++i) {
-        open();
+        ASSERT_NO_FATAL_FAILURE(open());
         QWidget* target = targets().at(i);
         QTest::mouseDClick(target, Qt::LeftButton, {}, QPoint(10, 10));
         EXPECT_FALSE(window->isVisible()) << i;
     }
-    open();
-    trigger("关闭");
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(trigger("关闭"));
     EXPECT_FALSE(window->isVisible());
 }
 
 TEST_F(ResultsWindowTest, FontCommandsApplyAndAlwaysStoreTheThreeKeys) {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     // Cancelled: the current font is written anyway, size in points (35 px at 96 dpi: 26).
     fakes.dialogs.fontAnswers = {std::nullopt};
-    trigger("抽奖结果字体颜色");
+    ASSERT_NO_FATAL_FAILURE(trigger("抽奖结果字体颜色"));
     EXPECT_EQ(stored(keys::kResultsFont.face), text()->font().family());
     EXPECT_EQ(stored(keys::kResultsFont.size),
               QString::number(qRound(35 * 72.0 / text()->logicalDpiY())));
@@ -224,7 +223,7 @@ TEST_F(ResultsWindowTest, FontCommandsApplyAndAlwaysStoreTheThreeKeys) {
     choice.underline = true;
     choice.colour = 0x0000FF; // red
     fakes.dialogs.fontAnswers = {choice};
-    trigger("标题字体颜色");
+    ASSERT_NO_FATAL_FAILURE(trigger("标题字体颜色"));
     EXPECT_EQ(title()->font().family(), choice.family);
     EXPECT_EQ(title()->font().pointSize(), 30);
     EXPECT_FALSE(title()->font().bold());
@@ -236,19 +235,19 @@ TEST_F(ResultsWindowTest, FontCommandsApplyAndAlwaysStoreTheThreeKeys) {
     EXPECT_EQ(stored(keys::kResultsTitleFont.colour), QStringLiteral("255"));
 
     // The next opening shows the stored font.
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     EXPECT_EQ(title()->font().family(), choice.family);
     EXPECT_EQ(title()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
 }
 
 TEST_F(ResultsWindowTest, BackgroundColourFromThePicker) {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     fakes.dialogs.colourAnswers = {std::nullopt};
-    trigger("背景颜色");
+    ASSERT_NO_FATAL_FAILURE(trigger("背景颜色"));
     EXPECT_TRUE(config.read(keys::kResultsBackground).isEmpty()) << "cancel stores nothing";
 
     fakes.dialogs.colourAnswers = {0x400000u}; // dark blue
-    trigger("背景颜色");
+    ASSERT_NO_FATAL_FAILURE(trigger("背景颜色"));
     EXPECT_EQ(window->palette().color(QPalette::Window), fromValue(0x400000));
     EXPECT_EQ(text()->palette().color(QPalette::Base), fromValue(0x400000));
     EXPECT_EQ(stored(keys::kResultsBackground), QStringLiteral("4194304"));
@@ -256,10 +255,10 @@ TEST_F(ResultsWindowTest, BackgroundColourFromThePicker) {
 }
 
 TEST_F(ResultsWindowTest, TitleInputStartsFromTheStoredTitleAndAcceptsEmpty) {
-    store(keys::kResultsTitle, "旧标题");
-    open();
+    ASSERT_NO_FATAL_FAILURE(store(keys::kResultsTitle, "旧标题"));
+    ASSERT_NO_FATAL_FAILURE(open());
     fakes.dialogs.inputAnswers = {std::nullopt};
-    trigger("抽奖结果标题");
+    ASSERT_NO_FATAL_FAILURE(trigger("抽奖结果标题"));
     ASSERT_EQ(fakes.dialogs.inputs.size(), 1);
     EXPECT_EQ(fakes.dialogs.inputs[0].prompt, QStringLiteral("请输入抽奖结果显示标题"));
     EXPECT_EQ(fakes.dialogs.inputs[0].title, QStringLiteral("请输入抽奖结果显示标题"));
@@ -268,18 +267,18 @@ TEST_F(ResultsWindowTest, TitleInputStartsFromTheStoredTitleAndAcceptsEmpty) {
     EXPECT_EQ(stored(keys::kResultsTitle), QStringLiteral("旧标题"));
 
     fakes.dialogs.inputAnswers = {QStringLiteral("第一轮抽奖结果")};
-    trigger("抽奖结果标题");
+    ASSERT_NO_FATAL_FAILURE(trigger("抽奖结果标题"));
     EXPECT_EQ(title()->text(), QStringLiteral("第一轮抽奖结果"));
     EXPECT_EQ(stored(keys::kResultsTitle), QStringLiteral("第一轮抽奖结果"));
 
     fakes.dialogs.inputAnswers = {QString()};
-    trigger("抽奖结果标题");
+    ASSERT_NO_FATAL_FAILURE(trigger("抽奖结果标题"));
     EXPECT_TRUE(title()->text().isEmpty());
     EXPECT_TRUE(folder.readFile("/peizhi.a").contains("cjjgbt=\r\n"));
 }
 
 TEST_F(ResultsWindowTest, AlignmentEntriesSetCheckAndStore) {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     struct Case {
         const char* entry;
         Qt::Alignment alignment;
@@ -289,7 +288,7 @@ TEST_F(ResultsWindowTest, AlignmentEntriesSetCheckAndStore) {
                           {"右对齐", Qt::AlignRight, "2"},
                           {"居中", Qt::AlignHCenter, "1"}};
     for (const Case& c : cases) {
-        trigger(c.entry);
+        ASSERT_NO_FATAL_FAILURE(trigger(c.entry));
         EXPECT_EQ(blockAlignment(), c.alignment) << c.entry;
         EXPECT_EQ(checkedAlignment(), QStringList{QString::fromUtf8(c.entry)});
         EXPECT_EQ(config.read(keys::kResultsAlignment), QByteArray(c.stored));
@@ -297,15 +296,15 @@ TEST_F(ResultsWindowTest, AlignmentEntriesSetCheckAndStore) {
 }
 
 TEST_F(ResultsWindowTest, PrintsTheTitleAndTheWholeResults) {
-    store(keys::kResultsTitle, "年会抽奖结果");
+    ASSERT_NO_FATAL_FAILURE(store(keys::kResultsTitle, "年会抽奖结果"));
     const QByteArray results = resultsText(5);
-    open(results);
+    ASSERT_NO_FATAL_FAILURE(open(results));
     fakes.printer.confirm = false;
-    trigger("打印抽奖结果");
+    ASSERT_NO_FATAL_FAILURE(trigger("打印抽奖结果"));
     EXPECT_TRUE(fakes.printer.jobs.isEmpty());
 
     fakes.printer.confirm = true;
-    trigger("打印抽奖结果");
+    ASSERT_NO_FATAL_FAILURE(trigger("打印抽奖结果"));
     ASSERT_EQ(fakes.printer.jobs.size(), 1);
     EXPECT_EQ(fakes.printer.jobs[0].title, QStringLiteral("年会抽奖结果"));
     EXPECT_EQ(fakes.printer.jobs[0].body, codec::toUnicode(results));
@@ -314,8 +313,8 @@ TEST_F(ResultsWindowTest, PrintsTheTitleAndTheWholeResults) {
 }
 
 TEST_F(ResultsWindowTest, ScrollsOneLineAtATimeUntilTheEnd) {
-    open(resultsText(200));
-    auto* timer = window->findChild<QTimer*>(QStringLiteral("时钟1"));
+    ASSERT_NO_FATAL_FAILURE(open(resultsText(200)));
+    auto* timer = control<QTimer>(*window, QStringLiteral("时钟1"));
     QScrollBar* bar = text()->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 0);
     EXPECT_EQ(bar->value(), 0);
@@ -345,9 +344,8 @@ TEST_F(ResultsWindowTest, ScrollsOneLineAtATimeUntilTheEnd) {
 }
 
 TEST_F(ResultsWindowTest, F1Closes) {
-    open();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_TRUE(activate(*window));
     QTest::keyClick(window.get(), Qt::Key_F1);
     EXPECT_FALSE(window->isVisible());
 }

@@ -4,9 +4,9 @@
 
 TEST_F(PanelTest, RowModeWritesItsKeyOnEveryClick) {
     QSignalSpy spy(panel, &PrizeSettingsPanel::rowModeClicked);
-    click(box("选择框_横向显示"));
+    ASSERT_NO_FATAL_FAILURE(click(box("选择框_横向显示")));
     EXPECT_EQ(configValue(keys::kRowMode), "真");
-    click(box("选择框_横向显示"));
+    ASSERT_NO_FATAL_FAILURE(click(box("选择框_横向显示")));
     EXPECT_EQ(configValue(keys::kRowMode), "假");
     ASSERT_EQ(spy.size(), 2);
     EXPECT_EQ(spy[0][0].toBool(), true);
@@ -16,10 +16,10 @@ TEST_F(PanelTest, RowModeWritesItsKeyOnEveryClick) {
 
 TEST_F(PanelTest, DisablingEffectsWritesItsKeyAndClosesTheCelebrationEitherWay) {
     QSignalSpy spy(panel, &PrizeSettingsPanel::effectsDisabledClicked);
-    click(box("选择框_禁用特效"));
+    ASSERT_NO_FATAL_FAILURE(click(box("选择框_禁用特效")));
     EXPECT_EQ(configValue(keys::kDisableEffects), "真");
     EXPECT_TRUE(model.flag(PrizeSettings::Flag::DisableEffects));
-    click(box("选择框_禁用特效"));
+    ASSERT_NO_FATAL_FAILURE(click(box("选择框_禁用特效")));
     EXPECT_EQ(configValue(keys::kDisableEffects), "假");
     EXPECT_EQ(host.calls, (QStringList{"closeCelebration", "closeCelebration"}));
     EXPECT_EQ(spy.size(), 2);
@@ -28,11 +28,11 @@ TEST_F(PanelTest, DisablingEffectsWritesItsKeyAndClosesTheCelebrationEitherWay) 
 TEST_F(PanelTest, HidingTheButtonsSetsTheirHeightsBeforeWritingTheKey) {
     QString storedDuringHeights;
     host.onButtons = [&] { storedDuringHeights = configValue(keys::kHideButtons); };
-    click(box("选择框_不显示按钮"));
+    ASSERT_NO_FATAL_FAILURE(click(box("选择框_不显示按钮")));
     EXPECT_EQ(host.calls, QStringList{"setDrawButtonsHidden 1"});
     EXPECT_EQ(storedDuringHeights, "<missing>");
     EXPECT_EQ(configValue(keys::kHideButtons), "真");
-    click(box("选择框_不显示按钮"));
+    ASSERT_NO_FATAL_FAILURE(click(box("选择框_不显示按钮")));
     EXPECT_EQ(host.calls.last(), "setDrawButtonsHidden 0");
     EXPECT_EQ(configValue(keys::kHideButtons), "假");
 }
@@ -42,7 +42,7 @@ TEST_F(PanelTest, MaskingWritesItsStateThenTheThreeBoxesAsTyped) {
     type("编辑框_屏蔽右", "x9");
     type("编辑框_屏蔽字符", "##");
     EXPECT_FALSE(temp.exists("/peizhi.a")); // typing alone writes nothing
-    click(box("选择框_屏蔽"));
+    ASSERT_NO_FATAL_FAILURE(click(box("选择框_屏蔽")));
     const QList<QPair<QString, QString>> expected = {
         {"屏蔽启用", "真"}, {"屏蔽左", "3"}, {"屏蔽右", "x9"}, {"屏蔽字符", "##"}};
     EXPECT_EQ(configLines(), expected);
@@ -50,7 +50,7 @@ TEST_F(PanelTest, MaskingWritesItsStateThenTheThreeBoxesAsTyped) {
 }
 
 TEST_F(PanelTest, AllowRepeatsWritesNothingUntilSaved) {
-    click(box("选择框_是否允许重复抽奖"));
+    ASSERT_NO_FATAL_FAILURE(click(box("选择框_是否允许重复抽奖")));
     EXPECT_FALSE(temp.exists("/peizhi.a"));
 }
 

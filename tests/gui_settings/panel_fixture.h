@@ -6,6 +6,7 @@
 #include "settings/ui/panel_host.h"
 #include "settings/ui/prize_settings_panel.h"
 #include "support/fakes.h"
+#include "support/gui/widgets.h"
 #include "support/temp_event_folder.h"
 
 #include <QApplication>
@@ -68,12 +69,7 @@ class PanelTest : public ::testing::Test {
         stage.show();
     }
 
-    template <typename T> T* find(const QString& name) const {
-        T* widget = panel->findChild<T*>(name);
-        if (!widget)
-            ADD_FAILURE() << "no control " << name.toStdString();
-        return widget;
-    }
+    template <typename T> T* find(const QString& name) const { return control<T>(*panel, name); }
     QLineEdit* edit(const QString& name) const { return find<QLineEdit>(name); }
     QPushButton* button(const QString& name) const { return find<QPushButton>(name); }
     QCheckBox* box(const QString& name) const { return find<QCheckBox>(name); }

@@ -13,6 +13,7 @@
 #include "stage/ui/level_selector.h"
 #include "stage/ui/settings_frame.h"
 #include "support/fakes.h"
+#include "support/gui/widgets.h"
 #include "support/temp_event_folder.h"
 
 #include <QAction>
@@ -41,12 +42,7 @@ class PanelInWindowTest : public ::testing::Test {
         window.reset();
     }
 
-    template <typename T> T* find(const char* name) const {
-        T* widget = window->findChild<T*>(QString::fromUtf8(name));
-        if (!widget)
-            ADD_FAILURE() << name;
-        return widget;
-    }
+    template <typename T> T* find(const char* name) const { return control<T>(*window, name); }
 
     TempEventFolder temp;
     FakeServices fakes;
@@ -127,8 +123,7 @@ TEST_F(PanelInWindowTest, TheEffectsBoxClosesARunningCelebration) {
 }
 
 TEST_F(PanelInWindowTest, TheCelebrationGivesTheFocusBackToTheStartButton) {
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(activate(*window));
     find<QWidget>("组合框1")->setFocus();
     connector->celebration().celebrate();
     EXPECT_TRUE(find<ImageButton>("超级按钮_开始")->hasFocus());
@@ -146,7 +141,7 @@ TEST_F(PanelInWindowTest, TheMenuEntryAsksForThePasswordThenOpensThePanel) {
     QTimer::singleShot(0, [&] {
         QWidget* dialog = QApplication::activeModalWidget();
         ASSERT_NE(dialog, nullptr);
-        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("按钮_登陆")),
+        QTest::mouseClick(control<QPushButton>(*dialog, QStringLiteral("按钮_登陆")),
                           Qt::LeftButton);
     });
     window->menu().prizeSettings->trigger();

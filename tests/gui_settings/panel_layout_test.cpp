@@ -1,4 +1,5 @@
 #include "panel_fixture.h"
+#include "support/gui/widgets.h"
 
 #include <QLabel>
 
@@ -37,13 +38,13 @@ TEST_F(PanelTest, ControlsHaveTheirDesignedNamesPlacesAndCaptions) {
     };
     for (const Designed& d : designed) {
         SCOPED_TRACE(d.name);
-        QWidget* control = panel->findChild<QWidget*>(QString::fromUtf8(d.name));
-        ASSERT_NE(control, nullptr);
-        EXPECT_EQ(control->geometry(), d.geometry);
+        QWidget* widget = control<QWidget>(*panel, d.name);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->geometry(), d.geometry);
         QString caption;
-        if (auto* e = qobject_cast<QLineEdit*>(control))
+        if (auto* e = qobject_cast<QLineEdit*>(widget))
             caption = e->text();
-        else if (auto* b = qobject_cast<QAbstractButton*>(control))
+        else if (auto* b = qobject_cast<QAbstractButton*>(widget))
             caption = b->text();
         EXPECT_EQ(caption, QString::fromUtf8(d.caption));
     }
@@ -93,7 +94,7 @@ TEST_F(PanelTest, TypedTextGoesStraightIntoTheModel) {
     EXPECT_EQ(model.name(2), codec::cp("头奖"));
     EXPECT_EQ(model.option(PrizeSettings::Option::ScrollSpeed), QByteArray("45"));
 
-    click(box("选择框_是否允许重复抽奖"));
+    ASSERT_NO_FATAL_FAILURE(click(box("选择框_是否允许重复抽奖")));
     EXPECT_TRUE(model.flag(PrizeSettings::Flag::AllowRepeats));
 }
 

@@ -17,7 +17,7 @@ TEST_F(PanelTest, SaveWritesEveryValueAsTypedInItsOrder) {
     type("编辑框_一次抽2", "x");
     type("编辑框_奖品图片宽", "300");
     type("编辑框_奖品图片高", "2e2");
-    click(box("选择框_是否允许重复抽奖"));
+    ASSERT_NO_FATAL_FAILURE(click(box("选择框_是否允许重复抽奖")));
     QTest::mouseClick(button("按钮_保存"), Qt::LeftButton);
 
     const QStringList names = {"特等奖", "一等奖", "",       "三等奖",
@@ -41,8 +41,9 @@ TEST_F(PanelTest, SaveWritesEveryValueAsTypedInItsOrder) {
 TEST_F(PanelTest, AllowRepeatsIsSavedAsTrueOrFalseText) {
     for (bool ticked : {false, true}) {
         panel->open();
-        if (box("选择框_是否允许重复抽奖")->isChecked() != ticked)
-            click(box("选择框_是否允许重复抽奖"));
+        if (box("选择框_是否允许重复抽奖")->isChecked() != ticked) {
+            ASSERT_NO_FATAL_FAILURE(click(box("选择框_是否允许重复抽奖")));
+        }
         panel->save();
         EXPECT_EQ(configValue(keys::kAllowRepeats), ticked ? "真" : "假");
     }

@@ -4,6 +4,7 @@
 #include "settings/setting_text.h"
 #include "settings/ui/password_window.h"
 #include "support/fakes.h"
+#include "support/gui/widgets.h"
 #include "support/temp_event_folder.h"
 
 #include <QDir>
@@ -33,10 +34,8 @@ struct PasswordWindowTest : ::testing::Test {
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
-    QLineEdit* box() const { return window->findChild<QLineEdit*>(QStringLiteral("编辑框1")); }
-    QPushButton* button(const char* name) const {
-        return window->findChild<QPushButton*>(QString::fromUtf8(name));
-    }
+    QLineEdit* box() const { return control<QLineEdit>(*window, QStringLiteral("编辑框1")); }
+    QPushButton* button(const char* name) const { return control<QPushButton>(*window, name); }
     // Types through real key events; characters outside Latin-1 go as key events with text,
     // as an input method delivers them.
     void type(const QString& text) {
@@ -65,11 +64,11 @@ struct PasswordWindowTest : ::testing::Test {
 } // namespace
 
 TEST_F(PasswordWindowTest, IsTheDesignedSmallModalWindow) {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("密码设置！"));
     EXPECT_TRUE(window->isModal());
     EXPECT_EQ(window->size(), QSize(380, 180));
-    auto* label = window->findChild<QWidget*>(QStringLiteral("标签1"));
+    auto* label = control<QWidget>(*window, QStringLiteral("标签1"));
     ASSERT_TRUE(label);
     EXPECT_EQ(label->geometry(), QRect(8, 24, 144, 32));
     ASSERT_TRUE(box());
@@ -83,9 +82,9 @@ TEST_F(PasswordWindowTest, IsTheDesignedSmallModalWindow) {
 }
 
 TEST_F(PasswordWindowTest, FreshInstallationLogsInWithEmptyBoxAndCreatesPictureFolder) {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     QSignalSpy panel(window.get(), &PasswordWindow::settingsPanelRequested);
-    click("按钮_登陆");
+    ASSERT_NO_FATAL_FAILURE(click("按钮_登陆"));
     EXPECT_EQ(panel.count(), 1);
     EXPECT_TRUE(fakes.dialogs.messages.isEmpty());
     EXPECT_EQ(window->result(), QDialog::Accepted);
@@ -94,8 +93,8 @@ TEST_F(PasswordWindowTest, FreshInstallationLogsInWithEmptyBoxAndCreatesPictureF
 }
 
 TEST_F(PasswordWindowTest, EnterInTheBoxLogsIn) {
-    setPassword("abc");
-    open();
+    ASSERT_NO_FATAL_FAILURE(setPassword("abc"));
+    ASSERT_NO_FATAL_FAILURE(open());
     QSignalSpy panel(window.get(), &PasswordWindow::settingsPanelRequested);
     type("abc");
     QTest::keyClick(box(), Qt::Key_Return);
@@ -103,9 +102,9 @@ TEST_F(PasswordWindowTest, EnterInTheBoxLogsIn) {
 }
 
 TEST_F(PasswordWindowTest, ThreeLetterPasswordIsHashedAndCapitalsFail) {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     fakes.dialogs.inputAnswers = {QStringLiteral("abc"), QStringLiteral("abc")};
-    click("按钮_修改密码");
+    ASSERT_NO_FATAL_FAILURE(click("按钮_修改密码"));
     ASSERT_EQ(fakes.dialogs.inputs.size(), 2);
     for (const auto& input : fakes.dialogs.inputs) {
         EXPECT_TRUE(input.masked);
@@ -123,10 +122,10 @@ TEST_F(PasswordWindowTest, ThreeLetterPasswordIsHashedAndCapitalsFail) {
     EXPECT_FALSE(folder.readFile("/peizhi.a").contains("password=abc"));
 
     fakes.dialogs.messages.clear();
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     QSignalSpy panel(window.get(), &PasswordWindow::settingsPanelRequested);
     type("ABC");
-    click("按钮_登陆");
+    ASSERT_NO_FATAL_FAILURE(click("按钮_登陆"));
     ASSERT_EQ(fakes.dialogs.messages.size(), 1);
     EXPECT_EQ(fakes.dialogs.messages[0].text, kWrongPassword);
     EXPECT_EQ(fakes.dialogs.messages[0].style, msgbox::kOk);
@@ -137,16 +136,16 @@ TEST_F(PasswordWindowTest, ThreeLetterPasswordIsHashedAndCapitalsFail) {
 
     clearBox();
     type("abc");
-    click("按钮_登陆");
+    ASSERT_NO_FATAL_FAILURE(click("按钮_登陆"));
     EXPECT_EQ(panel.count(), 1);
 }
 
 TEST_F(PasswordWindowTest, ChangingToEmptyWritesEmptyTextAndKeepsTheWindow) {
-    setPassword("abc");
-    open();
+    ASSERT_NO_FATAL_FAILURE(setPassword("abc"));
+    ASSERT_NO_FATAL_FAILURE(open());
     type("abc");
     fakes.dialogs.inputAnswers = {QString(), QString()};
-    click("按钮_修改密码");
+    ASSERT_NO_FATAL_FAILURE(click("按钮_修改密码"));
     EXPECT_EQ(messageTexts(), QStringList{kNoPassword});
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(folder.readFile("/peizhi.a").contains("password=\r\n"));
@@ -154,16 +153,16 @@ TEST_F(PasswordWindowTest, ChangingToEmptyWritesEmptyTextAndKeepsTheWindow) {
 
     QSignalSpy panel(window.get(), &PasswordWindow::settingsPanelRequested);
     clearBox();
-    click("按钮_登陆");
+    ASSERT_NO_FATAL_FAILURE(click("按钮_登陆"));
     EXPECT_EQ(panel.count(), 1);
 }
 
 TEST_F(PasswordWindowTest, WrongOldPasswordWritesNothing) {
-    setPassword("abc");
+    ASSERT_NO_FATAL_FAILURE(setPassword("abc"));
     const QByteArray before = folder.readFile("/peizhi.a");
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     type("abd");
-    click("按钮_修改密码");
+    ASSERT_NO_FATAL_FAILURE(click("按钮_修改密码"));
     EXPECT_EQ(messageTexts(), QStringList{kTypeOldFirst});
     EXPECT_TRUE(fakes.dialogs.inputs.isEmpty());
     EXPECT_EQ(folder.readFile("/peizhi.a"), before);
@@ -171,24 +170,24 @@ TEST_F(PasswordWindowTest, WrongOldPasswordWritesNothing) {
 }
 
 TEST_F(PasswordWindowTest, DifferentRepeatChangesNothing) {
-    setPassword("abc");
+    ASSERT_NO_FATAL_FAILURE(setPassword("abc"));
     const QByteArray before = folder.readFile("/peizhi.a");
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     type("abc");
     fakes.dialogs.inputAnswers = {QStringLiteral("new1"), QStringLiteral("new2")};
-    click("按钮_修改密码");
+    ASSERT_NO_FATAL_FAILURE(click("按钮_修改密码"));
     EXPECT_EQ(messageTexts(), QStringList{kMismatch});
     EXPECT_EQ(folder.readFile("/peizhi.a"), before);
     EXPECT_TRUE(window->isVisible());
 }
 
 TEST_F(PasswordWindowTest, CancellingTheRepeatChangesNothingAndClaimsNothing) {
-    setPassword("abc");
+    ASSERT_NO_FATAL_FAILURE(setPassword("abc"));
     const QByteArray before = folder.readFile("/peizhi.a");
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     type("abc");
     fakes.dialogs.inputAnswers = {QStringLiteral("new1"), std::nullopt};
-    click("按钮_修改密码");
+    ASSERT_NO_FATAL_FAILURE(click("按钮_修改密码"));
     EXPECT_EQ(fakes.dialogs.inputs.size(), 2);
     EXPECT_TRUE(fakes.dialogs.messages.isEmpty()) << messageTexts().join('|').toStdString();
     EXPECT_EQ(folder.readFile("/peizhi.a"), before);
@@ -197,12 +196,12 @@ TEST_F(PasswordWindowTest, CancellingTheRepeatChangesNothingAndClaimsNothing) {
 }
 
 TEST_F(PasswordWindowTest, CancellingTheNewPasswordStoresTheCurrentOneAfresh) {
-    setPassword("abc");
+    ASSERT_NO_FATAL_FAILURE(setPassword("abc"));
     const QByteArray before = stored();
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     type("abc");
     fakes.dialogs.inputAnswers = {std::nullopt};
-    click("按钮_修改密码");
+    ASSERT_NO_FATAL_FAILURE(click("按钮_修改密码"));
     EXPECT_EQ(fakes.dialogs.inputs.size(), 1);
     EXPECT_EQ(messageTexts(), QStringList{kSetDone});
     EXPECT_NE(stored(), before) << "hashed again with a fresh salt";
@@ -211,37 +210,37 @@ TEST_F(PasswordWindowTest, CancellingTheNewPasswordStoresTheCurrentOneAfresh) {
 
 TEST_F(PasswordWindowTest, OldEncodedPasswordLogsInAndIsUpgraded) {
     ASSERT_TRUE(config.write(keys::kPassword, EncodeSettingText("xyz")));
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     QSignalSpy panel(window.get(), &PasswordWindow::settingsPanelRequested);
     type("xyz");
-    click("按钮_登陆");
+    ASSERT_NO_FATAL_FAILURE(click("按钮_登陆"));
     EXPECT_EQ(panel.count(), 1);
     EXPECT_TRUE(stored().startsWith("$argon2id$"));
     EXPECT_TRUE(PasswordStore(config).matches("xyz"));
 }
 
 TEST_F(PasswordWindowTest, ChinesePasswordsWork) {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     fakes.dialogs.inputAnswers = {QStringLiteral("年会密码"), QStringLiteral("年会密码")};
-    click("按钮_修改密码");
+    ASSERT_NO_FATAL_FAILURE(click("按钮_修改密码"));
     EXPECT_EQ(messageTexts(), QStringList{kSetDone});
     EXPECT_TRUE(PasswordStore(config).matches(codec::cp("年会密码")));
 
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     QSignalSpy panel(window.get(), &PasswordWindow::settingsPanelRequested);
     type(QStringLiteral("年会密"));
-    click("按钮_登陆");
+    ASSERT_NO_FATAL_FAILURE(click("按钮_登陆"));
     EXPECT_EQ(panel.count(), 0);
     type(QStringLiteral("码"));
-    click("按钮_登陆");
+    ASSERT_NO_FATAL_FAILURE(click("按钮_登陆"));
     EXPECT_EQ(panel.count(), 1);
 }
 
 TEST_F(PasswordWindowTest, UnwritablePasswordIsReportedNotClaimedAsSet) {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     ASSERT_TRUE(QDir().mkpath(folder.path("/peizhi.a"))); // the file cannot be replaced
     fakes.dialogs.inputAnswers = {QStringLiteral("abc"), QStringLiteral("abc")};
-    click("按钮_修改密码");
+    ASSERT_NO_FATAL_FAILURE(click("按钮_修改密码"));
     ASSERT_EQ(fakes.dialogs.messages.size(), 1);
     EXPECT_TRUE(fakes.dialogs.messages[0].text.startsWith(QStringLiteral("密码未能保存！")));
     EXPECT_TRUE(window->isVisible());

@@ -3,6 +3,7 @@
 #include "app/recent_events.h"
 #include "app/ui/start_window.h"
 #include "support/fakes.h"
+#include "support/gui/widgets.h"
 #include "support/temp_event_folder.h"
 
 #include <QDir>
@@ -59,12 +60,7 @@ class StartWindowTest : public ::testing::Test {
     TempEventFolder events;
 
   private:
-    template <typename T> T* child(const char* name) {
-        T* widget = m_window->findChild<T*>(QString::fromUtf8(name));
-        if (!widget)
-            throw std::runtime_error(std::string("no widget ") + name);
-        return widget;
-    }
+    template <typename T> T* child(const char* name) { return control<T>(*m_window, name); }
 
     QTemporaryDir m_home;
     std::unique_ptr<RecentEvents> m_recent;

@@ -47,8 +47,8 @@ TEST_F(StageLookTest, BackgroundPictureAndColourComeFromTheEventFolder) {
 
     temp.writeFile("\\底图.jpg", pictureBytes(64, 36, Qt::darkBlue));
     // 0x00BBGGRR: blue 0x40, green 0x20, red 0x10.
-    temp.writeFile("/peizhi.a", codec::cp("[yanse]\r\n界面背景颜色=4202512\r\n"));
-    recreateWindow();
+    temp.writeConfig({"[yanse]", "界面背景颜色=4202512"});
+    ASSERT_NO_FATAL_FAILURE(recreateWindow());
     stage_look::applyInitialLook(*window, config, temp.folder());
     EXPECT_TRUE(window->hasBackgroundPicture());
     EXPECT_EQ(window->backgroundPictureData(), temp.readFile("\\底图.jpg"));

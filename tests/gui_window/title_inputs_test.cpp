@@ -27,7 +27,7 @@ class TitleInputTest : public WindowTest {
 };
 
 TEST_F(TitleInputTest, CancelChangesNeitherTheLabelNorTheFile) {
-    temp.writeFile("/peizhi.a", codec::cp("[zbt]\r\nzbt=年会抽奖\r\n"));
+    temp.writeConfig({"[zbt]", "zbt=年会抽奖"});
     stage_look::showTitles(*window, config);
     const QByteArray before = temp.readFile("/peizhi.a");
 
@@ -53,7 +53,7 @@ TEST_F(TitleInputTest, ConfirmedTitleIsShownStoredAndSurvivesANewStart) {
     EXPECT_EQ(window->mainTitle()->text(), QStringLiteral("星辰科技2027年会"));
     EXPECT_EQ(temp.readFile("/peizhi.a"), codec::cp("[zbt]\r\nzbt=星辰科技2027年会\r\n"));
 
-    recreateWindow();
+    ASSERT_NO_FATAL_FAILURE(recreateWindow());
     stage_look::showTitles(*window, config);
     EXPECT_EQ(window->mainTitle()->text(), QStringLiteral("星辰科技2027年会"));
 }
@@ -63,13 +63,13 @@ TEST_F(TitleInputTest, EmptyTitleIsStoredEmptyNotAsTheDefault) {
 
     EXPECT_EQ(window->mainTitle()->text(), QString());
     EXPECT_EQ(storedMainTitle(), QByteArray());
-    recreateWindow();
+    ASSERT_NO_FATAL_FAILURE(recreateWindow());
     stage_look::showTitles(*window, config);
     EXPECT_EQ(window->mainTitle()->text(), QString());
 }
 
 TEST_F(TitleInputTest, SubtitleAsksForTheSubtitleAndKeepsTheMainTitle) {
-    temp.writeFile("/peizhi.a", codec::cp("[zbt]\r\nzbt=主\r\nfbt=旧副标题\r\n"));
+    temp.writeConfig({"[zbt]", "zbt=主", "fbt=旧副标题"});
     stage_look::showTitles(*window, config);
     fakes.dialogs.inputAnswers.push_back(QStringLiteral("感恩有你 · 共赴新程"));
 
@@ -86,7 +86,7 @@ TEST_F(TitleInputTest, SubtitleAsksForTheSubtitleAndKeepsTheMainTitle) {
 }
 
 TEST_F(TitleInputTest, AFailedWriteIsReportedAndTheTitleStillShows) {
-    temp.writeFile("/peizhi.a", codec::cp("[zbt]\r\nzbt=旧\r\n"));
+    temp.writeConfig({"[zbt]", "zbt=旧"});
     ReadOnlyFolder guard(temp.dir());
     if (!guard.active())
         GTEST_SKIP() << "the file system cannot make the folder read-only";

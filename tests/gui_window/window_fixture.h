@@ -4,6 +4,7 @@
 #include "platform/event_files.h"
 #include "stage/ui/draw_window.h"
 #include "support/fakes.h"
+#include "support/gui/widgets.h"
 #include "support/temp_event_folder.h"
 
 #include <QTest>
@@ -21,19 +22,14 @@ class WindowTest : public ::testing::Test {
         window.reset();
         window = std::make_unique<DrawWindow>();
         attachFeatures();
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_TRUE(showAndActivate(*window));
     }
 
     // Feature controllers a test puts on every window it makes.
     virtual void attachFeatures() {}
 
     template <typename T = QWidget> T* find(const char* objectName) const {
-        T* widget = window->findChild<T*>(QString::fromUtf8(objectName));
-        EXPECT_NE(widget, nullptr) << objectName;
-        return widget;
+        return control<T>(*window, objectName);
     }
 
     TempEventFolder temp;

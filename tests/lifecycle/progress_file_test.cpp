@@ -54,7 +54,7 @@ TEST_F(ProgressFileTest, AFailureOfEitherFileKeepsTheEarlierPoolAndCountsTogethe
         ConfigFile eventConfig(event.path("/peizhi.a"));
         const bool poolBlocked = QByteArray(blocked).contains("txt");
         if (poolBlocked) {
-            event.writeFile("/peizhi.a", cp("[jindu]\r\n计数1=1\r\n"));
+            event.writeConfig({"[jindu]", "计数1=1"});
             ASSERT_TRUE(QDir().mkpath(event.path("\\进度.txt") + "/inside"));
         } else {
             event.writeFile("\\进度.txt", "earlier\r\n");
@@ -74,7 +74,7 @@ TEST_F(ProgressFileTest, AFailureOfEitherFileKeepsTheEarlierPoolAndCountsTogethe
 }
 
 TEST_F(ProgressFileTest, ResumeReadsTruncatedCountsAndTheResults) {
-    temp.writeFile("/peizhi.a", cp("[jindu]\r\n计数1=2.9\r\n计数3=abc\r\n计数8=-1.5\r\n"));
+    temp.writeConfig({"[jindu]", "计数1=2.9", "计数3=abc", "计数8=-1.5"});
     temp.writeFile("\\抽奖结果.txt", cp("甲  ------  特等奖\r\n"));
     progress_file::restore(config, engine.state(), engine.results());
     EXPECT_EQ(engine.state().drawnCount(1), 2);

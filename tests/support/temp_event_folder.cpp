@@ -1,5 +1,8 @@
 #include "support/temp_event_folder.h"
 
+#include "platform/event_files.h"
+#include "platform/text_codec.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,4 +30,28 @@ QByteArray TempEventFolder::readFile(const QString& relativeName) const {
 
 bool TempEventFolder::exists(const QString& relativeName) const {
     return QFileInfo::exists(path(relativeName));
+}
+
+namespace {
+QByteArray codePageLines(const QStringList& lines) {
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += codec::fromUnicode(line) + "\r\n";
+    return bytes;
+}
+} // namespace
+
+void TempEventFolder::writeList(const QStringList& entries) const {
+    writeFile(event_files::participantList(), codePageLines(entries));
+}
+
+void TempEventFolder::writeConfig(const QStringList& lines) const {
+    writeFile(event_files::configuration(), codePageLines(lines));
+}
+
+QStringList TempEventFolder::numbered(const QString& stem, int count) {
+    QStringList entries;
+    for (int i = 1; i <= count; ++i)
+        entries << stem + QString::number(i);
+    return entries;
 }

@@ -29,19 +29,12 @@ std::vector<ButtonSpec> buttonsFor(msgbox::Buttons buttons) {
     switch (buttons) {
     case msgbox::Buttons::OkCancel:
         return {{"确定", R::AcceptRole, Answer::Ok}, {"取消", R::RejectRole, Answer::Cancel}};
-    case msgbox::Buttons::AbortRetryIgnore:
-        return {{"中止(&A)", R::RejectRole, Answer::Abort},
-                {"重试(&R)", R::AcceptRole, Answer::Retry},
-                {"忽略(&I)", R::AcceptRole, Answer::Ignore}};
     case msgbox::Buttons::YesNoCancel:
         return {{"是(&Y)", R::YesRole, Answer::Yes},
                 {"否(&N)", R::NoRole, Answer::No},
                 {"取消", R::RejectRole, Answer::Cancel}};
     case msgbox::Buttons::YesNo:
         return {{"是(&Y)", R::YesRole, Answer::Yes}, {"否(&N)", R::NoRole, Answer::No}};
-    case msgbox::Buttons::RetryCancel:
-        return {{"重试(&R)", R::AcceptRole, Answer::Retry},
-                {"取消", R::RejectRole, Answer::Cancel}};
     case msgbox::Buttons::Ok:
         break;
     }
@@ -70,8 +63,6 @@ msgbox::Answer closedAnswer(msgbox::Buttons buttons) {
     switch (buttons) {
     case msgbox::Buttons::Ok:
         return msgbox::Answer::Ok;
-    case msgbox::Buttons::AbortRetryIgnore:
-        return msgbox::Answer::Abort;
     case msgbox::Buttons::YesNo:
         return msgbox::Answer::No;
     default:
