@@ -6,6 +6,14 @@ QString participantList() {
     return QStringLiteral("\\抽奖号码库.txt");
 }
 
+QString importedColumns() {
+    return QStringLiteral("\\抽奖号码库-列.txt");
+}
+
+QString participantListBeforeImport(const QString& stamp) {
+    return QStringLiteral("\\抽奖号码库-%1.txt").arg(stamp);
+}
+
 QString configuration() {
     return QStringLiteral("\\peizhi.a");
 }
