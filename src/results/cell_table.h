@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+#include <vector>
+
+// The cells of one sheet, row by row, as the text a person sees in them. All text sits in one
+// buffer and each cell is a range in it, so a million rows cost a few allocations, not millions.
+// Rows keep their order; a blank row is a row without cells. A merged range shows its top-left
+// cell's text in every cell it covers.
+class CellTable {
+  public:
+    struct Range { // 0-based, inclusive
+        int firstRow = 0;
+        int firstColumn = 0;
+        int lastRow = 0;
+        int lastColumn = 0;
+    };
+
+    // Building: beginRow() then the row's cells left to right; a gap is an empty cell.
+    void beginRow();
+    void addCell(QStringView text);
+    void addMerge(const Range& range) { m_merges.append(range); }
+
+    int rowCount() const { return int(m_rowStart.size()); }
+    // The widest row's cell count.
+    int columnCount() const { return m_columnCount; }
+    // The text of a cell; the empty text outside the row.
+    QStringView cell(int row, int column) const;
+    bool isRowBlank(int row) const;
+
+  private:
+    QStringView ownCell(int row, int column) const;
+    int ownCellCount(int row) const;
+    const Range* mergeCovering(int row, int column) const;
+
+    QString m_text;
+    std::vector<qsizetype> m_cellStart; // offset of each cell's text; the next start ends it
+    std::vector<qsizetype> m_rowStart;  // index of each row's first cell in m_cellStart
+    int m_columnCount = 0;
+    QList<Range> m_merges;
+};
