@@ -5,10 +5,19 @@ void CellTable::beginRow() {
 }
 
 void CellTable::addCell(QStringView text) {
+    startCell();
+    m_text.append(text);
+}
+
+void CellTable::addCell(QLatin1StringView text) {
+    startCell();
+    m_text.append(text);
+}
+
+void CellTable::startCell() {
     if (m_rowStart.empty())
         beginRow();
     m_cellStart.push_back(m_text.size());
-    m_text.append(text);
     m_columnCount = std::max(m_columnCount, ownCellCount(rowCount() - 1));
 }
 

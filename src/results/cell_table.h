@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLatin1StringView>
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -21,6 +22,7 @@ class CellTable {
     // Building: beginRow() then the row's cells left to right; a gap is an empty cell.
     void beginRow();
     void addCell(QStringView text);
+    void addCell(QLatin1StringView text);
     void addMerge(const Range& range) { m_merges.append(range); }
 
     int rowCount() const { return int(m_rowStart.size()); }
@@ -31,6 +33,7 @@ class CellTable {
     bool isRowBlank(int row) const;
 
   private:
+    void startCell();
     QStringView ownCell(int row, int column) const;
     int ownCellCount(int row) const;
     const Range* mergeCovering(int row, int column) const;

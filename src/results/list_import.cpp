@@ -1,6 +1,7 @@
 #include "results/list_import.h"
 
 #include "platform/text_codec.h"
+#include "results/entry_index.h"
 
 #include <QHash>
 #include <bitset>
@@ -35,13 +36,20 @@ const std::bitset<65536>& codePageCharacters() {
     return *held;
 }
 
-QString cleanCell(QStringView cell) {
-    QString text = cell.trimmed().toString();
-    for (QChar& c : text) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F || c == QChar::LineSeparator ||
-            c == QChar::ParagraphSeparator)
-            c = u' ';
+// A cell as an entry holds it: trimmed, line breaks and other control characters as spaces.
+void appendClean(QString& line, QStringView cell) {
+    const qsizetype start = line.size();
+    line.append(cell.trimmed());
+    for (qsizetype i = start; i < line.size(); ++i) {
+        const char16_t c = line[i].unicode();
+        if (c < 0x20 || c == 0x7F || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            line[i] = u' ';
     }
+}
+
+QString cleanCell(QStringView cell) {
+    QString text;
+    appendClean(text, cell);
     return text;
 }
 
@@ -63,9 +71,9 @@ bool chosenCells(const CellTable& table, int row, const QList<int>& columns, QSt
     for (qsizetype i = 0; i < columns.size(); ++i) {
         if (i > 0)
             line += u'\t';
-        const QString value = cleanCell(table.cell(row, columns[i]));
-        any = any || !value.isEmpty();
-        line += value;
+        const qsizetype before = line.size();
+        appendClean(line, table.cell(row, columns[i]));
+        any = any || line.size() > before;
     }
     return any;
 }
@@ -74,7 +82,7 @@ class Builder {
   public:
     Builder(const CellTable& table, const Choice& choice, Outcome& outcome)
         : m_table(table), m_choice(choice), m_columns(choice.effectiveColumns()),
-          m_outcome(outcome) {}
+          m_outcome(outcome), m_firstSeen(m_record, table.rowCount()) {}
 
     void addRow(int row) {
         ++m_outcome.rowsRead;
@@ -82,12 +90,17 @@ class Builder {
             ++m_outcome.emptyRows;
             return;
         }
-        QString entry = m_line;
-        entry.replace(u'\t', u' ');
-        if (isRepeat(entry, row) && m_choice.keepFirstOnly)
-            return;
-        noteOddCharacters(m_line, row);
+        // The line goes into the record first, where the index can point at it.
+        const qsizetype offset = m_record.size();
         m_record += m_line;
+        if (const int first = m_firstSeen.firstRowOf(offset, m_line.size(), row + 1)) {
+            noteRepeat(first, row + 1);
+            if (m_choice.keepFirstOnly) {
+                m_record.truncate(offset);
+                return;
+            }
+        }
+        noteOddCharacters(m_line, row);
         m_record += QStringLiteral("\r\n");
         ++m_outcome.entries;
     }
@@ -107,27 +120,22 @@ class Builder {
     }
 
   private:
-    bool isRepeat(const QString& entry, int row) {
-        const auto first = m_firstRow.constFind(entry);
-        if (first == m_firstRow.constEnd()) {
-            m_firstRow.insert(entry, row + 1);
-            return false;
-        }
+    void noteRepeat(int firstRow, int row) {
         ++m_outcome.duplicateEntries;
+        const QString entry = QString(m_line).replace(u'\t', u' ');
         auto group = m_groups.find(entry);
         if (group == m_groups.end()) {
             ++m_outcome.duplicateGroups;
             group = m_groups.insert(entry, int(m_outcome.duplicates.size()));
             if (m_outcome.duplicates.size() < kListedDuplicates)
-                m_outcome.duplicates.append({entry, 1, {first.value()}});
+                m_outcome.duplicates.append({entry, 1, {firstRow}});
         }
         if (group.value() < m_outcome.duplicates.size()) {
             Duplicate& listed = m_outcome.duplicates[group.value()];
             ++listed.count;
             if (listed.rows.size() < kListedRowsPerDuplicate)
-                listed.rows.append(row + 1);
+                listed.rows.append(row);
         }
-        return true;
     }
 
     void noteOddCharacters(const QString& text, int row) {
@@ -154,8 +162,8 @@ class Builder {
     Outcome& m_outcome;
     QString m_line;
     QString m_record;
-    QHash<QString, int> m_firstRow; // entry -> sheet row of its first occurrence
-    QHash<QString, int> m_groups;   // duplicated entry -> index in duplicates
+    EntryIndex m_firstSeen;
+    QHash<QString, int> m_groups; // duplicated entry -> index in duplicates
     QHash<QString, bool> m_oddSeen;
 };
 

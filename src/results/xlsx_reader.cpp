@@ -1,10 +1,9 @@
 #include "results/xlsx_reader.h"
 
 #include "results/xlsx_package.h"
+#include "results/xlsx_shared_strings.h"
 #include "results/xlsx_sheet_parser.h"
 #include "results/xlsx_values.h"
-
-#include <QXmlStreamReader>
 
 namespace xlsx_reader {
 namespace {
@@ -12,43 +11,24 @@ namespace {
 // The share of the progress bar the shared strings take; the sheet takes the rest.
 constexpr int kSharedStringsPercent = 20;
 
-// Each <si> is one string; rich text is the runs' texts together; reading aids (<rPh>) are
-// left out.
 bool readSharedStrings(const XlsxPackage& package, QStringList& strings, const ReadControl& control,
                        QString* error) {
     const QString part = package.sharedStringsPart();
     if (part.isEmpty() || !package.hasPart(part))
         return true;
-    QXmlStreamReader reader;
-    QString current;
-    bool capture = false;
-    int phonetic = 0;
+    XlsxSharedStrings parser(strings);
+    bool broken = false;
     const auto sink = [&](QByteArrayView chunk, double done) {
-        reader.addData(chunk.toByteArray());
-        while (!reader.atEnd()) {
-            const auto token = reader.readNext();
-            const QStringView name = reader.name();
-            if (token == QXmlStreamReader::StartElement) {
-                if (name == u"si")
-                    current.clear();
-                capture = name == u"t";
-                phonetic += name == u"rPh";
-            } else if (token == QXmlStreamReader::EndElement) {
-                capture = false;
-                phonetic -= name == u"rPh";
-                if (name == u"si")
-                    strings.append(current);
-            } else if (token == QXmlStreamReader::Characters && capture && phonetic == 0) {
-                current += reader.text();
-            }
+        if (!parser.feed(chunk)) {
+            broken = true;
+            return false;
         }
         control.report(int(done * kSharedStringsPercent));
         return !control.cancelled();
     };
-    if (!package.streamPart(part, sink, error))
-        return false;
-    if (reader.hasError() && reader.error() != QXmlStreamReader::PrematureEndOfDocumentError) {
-        *error = QStringLiteral("共享字符串表已损坏：%1").arg(reader.errorString());
+    if (!package.streamPart(part, sink, error) || broken || !parser.finish()) {
+        if (broken || error->isEmpty())
+            *error = parser.error();
         return false;
     }
     return true;

@@ -1,16 +1,65 @@
 #include "results/xlsx_sheet_parser.h"
 
-CellReference parseCellReference(QStringView reference) {
+#include <cstring>
+#include <expat.h>
+
+namespace {
+
+void XMLCALL onStart(void* parser, const XML_Char* name, const XML_Char** attributes) {
+    static_cast<XlsxSheetParser*>(parser)->startElement(name, attributes);
+}
+void XMLCALL onEnd(void* parser, const XML_Char* name) {
+    static_cast<XlsxSheetParser*>(parser)->endElement(name);
+}
+void XMLCALL onText(void* parser, const XML_Char* text, int length) {
+    static_cast<XlsxSheetParser*>(parser)->characters(text, length);
+}
+
+bool is(const char* name, const char* expected) {
+    return std::strcmp(localName(name), expected) == 0;
+}
+
+// A whole number of at most 15 digits needs no conversion to read as typed.
+bool isPlainInteger(QByteArrayView text) {
+    const QByteArrayView digits = text.startsWith('-') ? text.sliced(1) : text;
+    if (digits.isEmpty() || digits.size() > 15)
+        return false;
+    for (const char c : digits) {
+        if (c < '0' || c > '9')
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+const char* localName(const char* name) {
+    const char* bar = std::strrchr(name, '|');
+    return bar ? bar + 1 : name;
+}
+
+const char* attributeValue(const char** attributes, const char* name) {
+    for (; attributes && *attributes; attributes += 2) {
+        if (std::strcmp(attributes[0], name) == 0)
+            return attributes[1];
+    }
+    return nullptr;
+}
+
+CellReference parseCellReference(QByteArrayView reference) {
     CellReference parsed;
     qsizetype i = 0;
     int column = 0;
-    for (; i < reference.size() && reference[i].isLetter(); ++i)
-        column = column * 26 + (reference[i].toUpper().unicode() - u'A' + 1);
+    for (; i < reference.size() && std::isalpha(static_cast<unsigned char>(reference[i])); ++i)
+        column = column * 26 + (std::toupper(static_cast<unsigned char>(reference[i])) - 'A' + 1);
     if (i > 0)
         parsed.column = column - 1;
-    bool ok = false;
-    const int row = reference.mid(i).toInt(&ok);
-    if (ok && row > 0)
+    int row = 0;
+    qsizetype digits = 0;
+    for (; i < reference.size() && reference[i] >= '0' && reference[i] <= '9' && digits < 9;
+         ++i, ++digits)
+        row = row * 10 + (reference[i] - '0');
+    if (digits > 0 && i == reference.size() && row > 0)
         parsed.row = row - 1;
     return parsed;
 }
@@ -18,85 +67,90 @@ CellReference parseCellReference(QStringView reference) {
 XlsxSheetParser::XlsxSheetParser(CellTable& table, const QStringList& sharedStrings,
                                  const std::vector<xlsx_values::NumberKind>& styleKinds,
                                  bool date1904)
-    : m_table(table), m_shared(sharedStrings), m_styleKinds(styleKinds), m_date1904(date1904) {}
-
-bool XlsxSheetParser::feed(QByteArrayView chunk) {
-    m_reader.addData(chunk.toByteArray());
-    for (;;) {
-        const QXmlStreamReader::TokenType token = m_reader.readNext();
-        if (token == QXmlStreamReader::Invalid) {
-            if (m_reader.error() == QXmlStreamReader::PrematureEndOfDocumentError)
-                return true; // wait for the next chunk
-            m_error = QStringLiteral("工作表的内容已损坏（第 %1 行）：%2")
-                          .arg(m_reader.lineNumber())
-                          .arg(m_reader.errorString());
-            return false;
-        }
-        if (token == QXmlStreamReader::EndDocument)
-            return true;
-        if (token == QXmlStreamReader::StartElement)
-            startElement();
-        else if (token == QXmlStreamReader::EndElement)
-            endElement();
-        else if (token == QXmlStreamReader::Characters && m_capture && m_phoneticDepth == 0)
-            m_value += m_reader.text();
-    }
+    : m_table(table), m_shared(sharedStrings), m_styleKinds(styleKinds), m_date1904(date1904),
+      m_parser(XML_ParserCreateNS(nullptr, '|')) {
+    XML_SetUserData(m_parser, this);
+    XML_SetElementHandler(m_parser, onStart, onEnd);
+    XML_SetCharacterDataHandler(m_parser, onText);
 }
 
-bool XlsxSheetParser::finish() {
-    if (m_reader.tokenType() == QXmlStreamReader::EndDocument)
+XlsxSheetParser::~XlsxSheetParser() {
+    XML_ParserFree(m_parser);
+}
+
+bool XlsxSheetParser::parse(const char* data, int length, bool last) {
+    if (!m_error.isEmpty())
+        return false;
+    if (XML_Parse(m_parser, data, length, last) == XML_STATUS_OK)
         return true;
-    if (m_error.isEmpty())
-        m_error = QStringLiteral("工作表的内容不完整。");
+    m_error = QStringLiteral("工作表的内容已损坏（第 %1 行）：%2")
+                  .arg(XML_GetCurrentLineNumber(m_parser))
+                  .arg(QString::fromUtf8(XML_ErrorString(XML_GetErrorCode(m_parser))));
     return false;
 }
 
-void XlsxSheetParser::startElement() {
-    const QStringView name = m_reader.name();
-    if (name == u"row") {
-        startRow();
-    } else if (name == u"c") {
-        startCell();
-    } else if (name == u"v" || name == u"t") {
+bool XlsxSheetParser::feed(QByteArrayView chunk) {
+    return parse(chunk.data(), int(chunk.size()), false);
+}
+
+bool XlsxSheetParser::finish() {
+    return parse(nullptr, 0, true);
+}
+
+void XlsxSheetParser::startElement(const char* name, const char** attributes) {
+    const char* local = localName(name);
+    if (std::strcmp(local, "c") == 0) {
+        startCell(attributes);
+    } else if (std::strcmp(local, "v") == 0 || std::strcmp(local, "t") == 0) {
         m_capture = true;
-    } else if (name == u"rPh") {
+    } else if (std::strcmp(local, "row") == 0) {
+        startRow(attributes);
+    } else if (std::strcmp(local, "rPh") == 0) {
         ++m_phoneticDepth;
-    } else if (name == u"mergeCell") {
-        const QStringView ref = m_reader.attributes().value(QLatin1String("ref"));
-        const qsizetype colon = ref.indexOf(u':');
-        const CellReference first = parseCellReference(ref.left(colon));
-        const CellReference last = parseCellReference(ref.mid(colon + 1));
-        if (colon > 0 && first.row >= 0 && first.column >= 0 && last.row >= first.row &&
+    } else if (std::strcmp(local, "mergeCell") == 0) {
+        const QByteArrayView ref(attributeValue(attributes, "ref"));
+        const qsizetype colon = ref.indexOf(':');
+        if (colon <= 0)
+            return;
+        const CellReference first = parseCellReference(ref.first(colon));
+        const CellReference last = parseCellReference(ref.sliced(colon + 1));
+        if (first.row >= 0 && first.column >= 0 && last.row >= first.row &&
             last.column >= first.column)
             m_table.addMerge({first.row, first.column, last.row, last.column});
     }
 }
 
-void XlsxSheetParser::endElement() {
-    const QStringView name = m_reader.name();
-    if (name == u"v" || name == u"t")
+void XlsxSheetParser::endElement(const char* name) {
+    const char* local = localName(name);
+    if (std::strcmp(local, "v") == 0 || std::strcmp(local, "t") == 0)
         m_capture = false;
-    else if (name == u"rPh")
-        --m_phoneticDepth;
-    else if (name == u"c")
+    else if (std::strcmp(local, "c") == 0)
         endCell();
+    else if (std::strcmp(local, "rPh") == 0)
+        --m_phoneticDepth;
+}
+
+void XlsxSheetParser::characters(const char* text, int length) {
+    if (m_capture && m_phoneticDepth == 0)
+        m_value.append(text, length);
 }
 
 // A sheet leaves blank rows out of its file: the row numbers say where they were.
-void XlsxSheetParser::startRow() {
-    const CellReference at = parseCellReference(m_reader.attributes().value(QLatin1String("r")));
+void XlsxSheetParser::startRow(const char** attributes) {
+    const CellReference at = parseCellReference(QByteArrayView(attributeValue(attributes, "r")));
     while (at.row > m_table.rowCount())
         m_table.beginRow();
     m_table.beginRow();
     m_rowColumns = 0;
 }
 
-void XlsxSheetParser::startCell() {
-    const QXmlStreamAttributes a = m_reader.attributes();
-    const CellReference at = parseCellReference(a.value(QLatin1String("r")));
+void XlsxSheetParser::startCell(const char** attributes) {
+    const CellReference at = parseCellReference(QByteArrayView(attributeValue(attributes, "r")));
     m_column = at.column >= 0 ? at.column : m_rowColumns;
-    m_type = a.value(QLatin1String("t")).toString();
-    m_style = a.value(QLatin1String("s")).toInt();
+    const char* type = attributeValue(attributes, "t");
+    qstrncpy(m_type, type ? type : "", sizeof m_type);
+    const char* style = attributeValue(attributes, "s");
+    m_style = style ? std::atoi(style) : 0;
     m_value.clear();
     m_capture = false;
 }
@@ -106,27 +160,34 @@ void XlsxSheetParser::endCell() {
     if (m_value.isEmpty() || m_column < m_rowColumns || m_table.rowCount() == 0)
         return; // an empty (formatted only) cell, or one out of order
     while (m_rowColumns < m_column) {
-        m_table.addCell({});
+        m_table.addCell(QStringView());
         ++m_rowColumns;
     }
-    m_table.addCell(cellText());
+    addCellText();
     ++m_rowColumns;
 }
 
-QString XlsxSheetParser::cellText() const {
-    if (m_type == u"s") {
+void XlsxSheetParser::addCellText() {
+    const QByteArrayView value(m_value);
+    if (is(m_type, "s")) {
         bool ok = false;
-        const int index = m_value.trimmed().toInt(&ok);
-        return ok && index >= 0 && index < m_shared.size() ? m_shared[index] : QString();
+        const int index = value.trimmed().toInt(&ok);
+        m_table.addCell(ok && index >= 0 && index < m_shared.size() ? QStringView(m_shared[index])
+                                                                    : QStringView());
+    } else if (is(m_type, "b")) {
+        m_table.addCell(value.trimmed() == "1" ? u"TRUE" : u"FALSE");
+    } else if (is(m_type, "d")) {
+        m_table.addCell(QString::fromUtf8(m_value).section(u'T', 0, 0));
+    } else if (is(m_type, "inlineStr") || is(m_type, "str") || is(m_type, "e")) {
+        m_table.addCell(QString::fromUtf8(m_value));
+    } else {
+        const auto kind = m_style >= 0 && size_t(m_style) < m_styleKinds.size()
+                              ? m_styleKinds[size_t(m_style)]
+                              : xlsx_values::NumberKind::Number;
+        if (kind == xlsx_values::NumberKind::Number && isPlainInteger(value))
+            m_table.addCell(QLatin1StringView(value.data(), value.size()));
+        else
+            m_table.addCell(
+                xlsx_values::serialText(QString::fromLatin1(value.trimmed()), kind, m_date1904));
     }
-    if (m_type == u"b")
-        return m_value.trimmed() == u"1" ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
-    if (m_type == u"d")
-        return m_value.section(u'T', 0, 0);
-    if (m_type == u"inlineStr" || m_type == u"str" || m_type == u"e")
-        return m_value;
-    const auto kind = m_style >= 0 && size_t(m_style) < m_styleKinds.size()
-                          ? m_styleKinds[size_t(m_style)]
-                          : xlsx_values::NumberKind::Number;
-    return xlsx_values::serialText(m_value.trimmed(), kind, m_date1904);
 }
