@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include "app/import_command.h"
+
 namespace command_line {
 
 QString versionText() {
@@ -9,6 +11,8 @@ QString versionText() {
 QString helpText() {
     return QStringLiteral(
         "Usage: sortilo [EVENT-FOLDER]\n"
+        "       sortilo import FILE EVENT-FOLDER [--columns 2,3] [--header] [--unique]\n"
+        "                      [--sheet N]\n"
         "A live prize draw for events, shown on a projector.\n"
         "\n"
         "EVENT-FOLDER holds the event's files: the participant list 抽奖号码库.txt, the\n"
@@ -16,12 +20,22 @@ QString helpText() {
         "Without it, the program's own folder is used when it holds an event; otherwise a\n"
         "start window offers the recent events, \"打开活动文件夹…\" and \"新建活动…\".\n"
         "\n"
+        "sortilo import writes the event's participant list from an Excel workbook (.xlsx),\n"
+        "a .csv or a .txt file, as the menu entry \"导入参与名单…\" does, and prints the\n"
+        "report: --columns chooses the columns (numbered from 1, joined with one space in\n"
+        "the order given; the first column without it), --header skips the first row as\n"
+        "column titles, --unique keeps only the first of equal entries, --sheet chooses the\n"
+        "workbook's sheet (from 1). It refuses an event that has started (exit code 1).\n"
+        "To open an event folder named \"import\", write ./import.\n"
+        "\n"
         "Options:\n"
         "  -h, --help     show this help and exit\n"
         "      --version  show the version and exit\n");
 }
 
 std::optional<Answer> answerWithoutWindow(const QStringList& arguments) {
+    if (arguments.size() > 1 && arguments[1] == QLatin1String("import"))
+        return import_command::run(arguments.mid(2));
     for (const QString& argument : arguments.mid(1)) {
         if (argument == QLatin1String("--help") || argument == QLatin1String("-h"))
             return Answer{0, helpText(), {}};

@@ -15,7 +15,7 @@ constexpr int kRowsPerCheck = 20000;
 
 QString decode(const QByteArray& bytes, QString* encoding) {
     if (bytes.startsWith("\xEF\xBB\xBF")) {
-        *encoding = QStringLiteral("UTF-8（带 BOM）");
+        *encoding = QStringLiteral("UTF-8 带 BOM");
         return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
     }
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {

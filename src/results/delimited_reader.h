@@ -19,7 +19,7 @@ struct Result {
     enum class Status { Ok, Cancelled, Failed };
     Status status = Status::Failed;
     QString error;    // for the operator, when failed
-    QString encoding; // "UTF-8", "UTF-8（带 BOM）", "UTF-16", "GBK"
+    QString encoding; // "UTF-8", "UTF-8 带 BOM", "UTF-16", "GBK"
     QChar separator;  // for Csv: ',', ';' or '\t'
     CellTable table;
 };
