@@ -1,11 +1,13 @@
 #include "app/ui/draw_program.h"
 
+#include "app/lifecycle_texts.h"
 #include "app/recovery_recorder.h"
 #include "app/ui/lifecycle.h"
 #include "draw/draw_engine.h"
 #include "draw/ui/draw_cycle.h"
 #include "platform/event_files.h"
 #include "results/ui/forfeit_command.h"
+#include "results/ui/list_import_command.h"
 #include "results/ui/records_connector.h"
 #include "results/ui/results_export.h"
 #include "settings/ui/appearance_commands.h"
@@ -14,6 +16,8 @@
 #include "settings/ui/title_inputs.h"
 #include "stage/ui/draw_window.h"
 #include "stage/ui/layout_editor.h"
+
+#include <QAction>
 
 DrawProgram::DrawProgram(const EventFolder& folder, Services services)
     : m_folder(folder), m_config(m_folder.path(event_files::configuration())), m_services(services),
@@ -45,6 +49,20 @@ DrawProgram::DrawProgram(const EventFolder& folder, Services services)
     new TitleInputs(*m_window, m_config, services.dialogs); // a child of the window
     m_forfeit = std::make_unique<ForfeitCommand>(*m_window, *m_engine, services.dialogs);
     m_forfeit->setRecordAhead(recordAhead);
+    attachListImport();
+}
+
+// An imported list replaces the pool before the event starts: the crash-recovery record starts
+// again on the new pool, and the menu says how the list was read.
+void DrawProgram::attachListImport() {
+    m_listImport =
+        std::make_unique<ListImportCommand>(*m_window, *m_engine, m_folder, m_services.dialogs);
+    m_listImport->setAfterReload([this] {
+        m_lifecycle->recovery().beginRun();
+        m_window->menu().poolOrigin->setText(
+            lifecycle_texts::poolOriginLine(lifecycle_texts::PoolOrigin::ParticipantList,
+                                            m_engine->listEncoding() == listenc::Encoding::Utf8));
+    });
 }
 
 ProgramParts DrawProgram::parts() {
@@ -54,6 +72,7 @@ ProgramParts DrawProgram::parts() {
 
 // Controllers go first: they refer to the window.
 DrawProgram::~DrawProgram() {
+    m_listImport.reset();
     m_lifecycle.reset();
     m_records.reset();
     m_layoutEditor.reset();

@@ -14,6 +14,7 @@ class DrawCycle;
 class DrawEngine;
 class DrawWindow;
 class LayoutEditor;
+class ListImportCommand;
 class Lifecycle;
 class FontCommands;
 class ForfeitCommand;
@@ -52,6 +53,8 @@ class DrawProgram {
     ProgramParts parts();
 
   private:
+    void attachListImport();
+
     EventFolder m_folder;
     ConfigFile m_config;
     Services m_services;
@@ -69,5 +72,6 @@ class DrawProgram {
     std::unique_ptr<FontCommands> m_fontCommands;
     std::unique_ptr<AppearanceCommands> m_appearance;
     std::unique_ptr<ForfeitCommand> m_forfeit;
+    std::unique_ptr<ListImportCommand> m_listImport;
     std::unique_ptr<DrawCycle> m_drawCycle;
 };

@@ -62,6 +62,7 @@ PopupMenu build(QWidget* parent) {
     m.fullScreen = addEntry(size, "fullScreen", "全屏");
     makeExclusivePair(m.fullScreen, m.windowed);
     m.forfeit = addEntry(menu, "forfeit", "当前某中奖人放弃");
+    m.importList = addEntry(menu, "importList", "导入参与名单…");
     m.initialise = addEntry(menu, "initialise", "软件初始化");
     m.exit = addEntry(menu, "exit", "退出");
     menu->addSeparator();

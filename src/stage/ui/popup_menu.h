@@ -28,6 +28,7 @@ struct PopupMenu {
     QAction* windowed = nullptr;         // "界面大小" > "窗口"
     QAction* fullScreen = nullptr;       // "全屏", checked at start
     QAction* forfeit = nullptr;          // "当前某中奖人放弃"
+    QAction* importList = nullptr;       // "导入参与名单…"
     QAction* initialise = nullptr;       // "软件初始化"
     QAction* exit = nullptr;             // "退出"
     // The last, disabled line that tells where the pool came from and which encoding the
