@@ -94,9 +94,11 @@ TEST_F(ListImportTest, ColumnsChosenInTheDialogBecomeTheListAndThePoolIsReloaded
         auto* columns = control<QListWidget>(dialog, "columnList");
         auto* preview = control<QListWidget>(dialog, "entryPreview");
         EXPECT_TRUE(header->isChecked()); // "姓名" and "电话" read as column titles
-        EXPECT_EQ(itemTexts(preview), (QStringList{"1001", "1002", "1003"}));
-        toggleColumn(columns, 0); // no 工号
-        toggleColumn(columns, 1); // 姓名
+        // The names are chosen at first.
+        EXPECT_EQ(itemTexts(preview), (QStringList{"郑伟", "李雷", "郑伟"}));
+        toggleColumn(columns, 0); // 工号 too
+        EXPECT_EQ(itemTexts(preview).value(0), QStringLiteral("1001 郑伟"));
+        toggleColumn(columns, 0); // no 工号 after all
         toggleColumn(columns, 2); // 电话
         EXPECT_EQ(itemTexts(preview).value(0), QStringLiteral("郑伟 13800000001"));
         QTest::mouseClick(control<QPushButton>(dialog, "columnUp"), Qt::LeftButton);

@@ -20,7 +20,7 @@
 namespace {
 
 QString fileFilter() {
-    return QStringLiteral("参与名单（*.xlsx;*.csv;*.txt）|*.xlsx;*.csv;*.txt|所有文件（*.*）|*.*");
+    return QStringLiteral("参与名单 (*.xlsx *.csv *.txt)|*.xlsx;*.csv;*.txt|所有文件 (*)|*");
 }
 
 } // namespace
@@ -106,8 +106,7 @@ bool ListImportCommand::confirmAndWrite(const QString& path, const table_reader:
     QString error;
     if (!list_import_file::write(m_folder, built, read.format != table_reader::Format::Text,
                                  QDateTime::currentDateTime(), &written, &error)) {
-        m_dialogs.messageBox(QStringLiteral("参与名单未能写入：\r\n%1").arg(error),
-                             msgbox::kOk);
+        m_dialogs.messageBox(QStringLiteral("参与名单未能写入：\r\n%1").arg(error), msgbox::kOk);
         return false;
     }
     reloadPool(built.entries);

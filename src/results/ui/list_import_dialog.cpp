@@ -28,6 +28,16 @@ bool looksLikeTitles(const CellTable& table) {
     return false;
 }
 
+// The column an entry most likely starts from: the one titled as the names, else the first.
+int nameColumn(const CellTable& table, bool header) {
+    for (int column = 0; header && column < table.columnCount(); ++column) {
+        const QStringView title = table.cell(0, column);
+        if (title.contains(u"姓名") || title.contains(u"名字"))
+            return column;
+    }
+    return 0;
+}
+
 } // namespace
 
 ListImportDialog::ListImportDialog(table_reader::Outcome read, const QString& fileName,
@@ -119,7 +129,7 @@ void ListImportDialog::fillFromSource() {
                            .arg(m_read.table.rowCount())
                            .arg(m_read.table.columnCount()));
     fillSourceTable();
-    fillColumnList({0});
+    fillColumnList({nameColumn(m_read.table, m_header->isChecked())});
     m_filling = false;
     refreshColumnTitles();
     refreshPreview();
