@@ -1,5 +1,7 @@
 #include "results/cell_table.h"
 
+#include <QStringDecoder>
+
 void CellTable::beginRow() {
     m_rowStart.push_back(qsizetype(m_cellStart.size()));
 }
@@ -12,6 +14,20 @@ void CellTable::addCell(QStringView text) {
 void CellTable::addCell(QLatin1StringView text) {
     startCell();
     m_text.append(text);
+}
+
+void CellTable::addCellUtf8(QByteArrayView text) {
+    startCell();
+    const qsizetype at = m_text.size();
+    m_text.resize(at + text.size()); // UTF-16 never needs more units than UTF-8 has bytes
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QChar* end = decoder.appendToBuffer(m_text.data() + at, text);
+    m_text.truncate(end - m_text.constData());
+}
+
+void CellTable::reserve(qsizetype cells, qsizetype characters) {
+    m_cellStart.reserve(size_t(cells));
+    m_text.reserve(characters);
 }
 
 void CellTable::startCell() {

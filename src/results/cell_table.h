@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QLatin1StringView>
 #include <QList>
 #include <QString>
@@ -23,6 +24,9 @@ class CellTable {
     void beginRow();
     void addCell(QStringView text);
     void addCell(QLatin1StringView text);
+    void addCellUtf8(QByteArrayView text);
+    // Room for about this many cells and characters, when the source's size tells.
+    void reserve(qsizetype cells, qsizetype characters);
     void addMerge(const Range& range) { m_merges.append(range); }
 
     int rowCount() const { return int(m_rowStart.size()); }

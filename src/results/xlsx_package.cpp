@@ -102,6 +102,15 @@ bool XlsxPackage::hasPart(const QString& part) const {
     return zip_name_locate(m_zip->archive, part.toUtf8().constData(), 0) >= 0;
 }
 
+qint64 XlsxPackage::partSize(const QString& part) const {
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat(m_zip->archive, part.toUtf8().constData(), 0, &stat) != 0 ||
+        !(stat.valid & ZIP_STAT_SIZE))
+        return 0;
+    return qint64(stat.size);
+}
+
 QByteArray XlsxPackage::readPart(const QString& part, QString* error) const {
     QByteArray all;
     streamPart(

@@ -29,6 +29,8 @@ class XlsxPackage {
     bool uses1904Dates() const { return m_date1904; }
 
     bool hasPart(const QString& part) const;
+    // The part's unpacked size in bytes; 0 when unknown.
+    qint64 partSize(const QString& part) const;
     // The whole part; an empty array with error set when it cannot be read.
     QByteArray readPart(const QString& part, QString* error) const;
     // The part a chunk at a time with the share of it done so far (0..1). The sink returns

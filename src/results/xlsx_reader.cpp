@@ -11,7 +11,7 @@ namespace {
 // The share of the progress bar the shared strings take; the sheet takes the rest.
 constexpr int kSharedStringsPercent = 20;
 
-bool readSharedStrings(const XlsxPackage& package, QStringList& strings, const ReadControl& control,
+bool readSharedStrings(const XlsxPackage& package, CellTable& strings, const ReadControl& control,
                        QString* error) {
     const QString part = package.sharedStringsPart();
     if (part.isEmpty() || !package.hasPart(part))
@@ -35,12 +35,16 @@ bool readSharedStrings(const XlsxPackage& package, QStringList& strings, const R
 }
 
 bool readSheet(const XlsxPackage& package, const XlsxPackage::Sheet& sheet,
-               const QStringList& strings, Result& result, const ReadControl& control) {
+               const CellTable& strings, Result& result, const ReadControl& control) {
     QString ignored;
     const std::vector<xlsx_values::NumberKind> kinds =
         package.stylesPart().isEmpty()
             ? std::vector<xlsx_values::NumberKind>()
             : xlsx_values::styleKinds(package.readPart(package.stylesPart(), &ignored));
+    // A sheet's XML is about five bytes per character of cell text and forty per cell: room
+    // for that much at once spares the copies of growing a million-row table step by step.
+    const qint64 xmlBytes = package.partSize(sheet.part);
+    result.table.reserve(xmlBytes / 40, xmlBytes / 5);
     XlsxSheetParser parser(result.table, strings, kinds, package.uses1904Dates());
     bool broken = false;
     const auto sink = [&](QByteArrayView chunk, double done) {
@@ -69,7 +73,7 @@ Result read(const QString& path, int sheetIndex, const ReadControl& control) {
     for (const XlsxPackage::Sheet& sheet : package->sheets())
         result.sheetNames.append(sheet.name);
     result.sheetIndex = sheetIndex >= 0 && sheetIndex < result.sheetNames.size() ? sheetIndex : 0;
-    QStringList strings;
+    CellTable strings;
     const bool ok =
         readSharedStrings(*package, strings, control, &result.error) &&
         readSheet(*package, package->sheets()[result.sheetIndex], strings, result, control);

@@ -19,7 +19,7 @@ void XMLCALL onText(void* parser, const XML_Char* text, int length) {
 
 } // namespace
 
-XlsxSharedStrings::XlsxSharedStrings(QStringList& strings)
+XlsxSharedStrings::XlsxSharedStrings(CellTable& strings)
     : m_strings(strings), m_parser(XML_ParserCreateNS(nullptr, '|')) {
     XML_SetUserData(m_parser, this);
     XML_SetElementHandler(m_parser, onStart, onEnd);
@@ -56,7 +56,7 @@ void XlsxSharedStrings::endElement(const char* name) {
     if (std::strcmp(local, "rPh") == 0)
         --m_phoneticDepth;
     else if (std::strcmp(local, "si") == 0)
-        m_strings.append(QString::fromUtf8(m_current));
+        m_strings.addCellUtf8(m_current);
 }
 
 void XlsxSharedStrings::characters(const char* text, int length) {

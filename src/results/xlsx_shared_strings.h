@@ -1,9 +1,10 @@
 #pragma once
 
+#include "results/cell_table.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
-#include <QStringList>
 
 struct XML_ParserStruct;
 
@@ -11,7 +12,7 @@ struct XML_ParserStruct;
 // its runs' texts together; reading aids (<rPh>) are left out. Read with expat, as the sheet.
 class XlsxSharedStrings {
   public:
-    explicit XlsxSharedStrings(QStringList& strings);
+    explicit XlsxSharedStrings(CellTable& strings);
     ~XlsxSharedStrings();
     XlsxSharedStrings(const XlsxSharedStrings&) = delete;
     XlsxSharedStrings& operator=(const XlsxSharedStrings&) = delete;
@@ -27,7 +28,7 @@ class XlsxSharedStrings {
   private:
     bool parse(const char* data, int length, bool last);
 
-    QStringList& m_strings;
+    CellTable& m_strings; // one row, a cell per string
     XML_ParserStruct* m_parser;
     QString m_error;
     QByteArray m_current;

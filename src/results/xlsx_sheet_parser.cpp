@@ -64,7 +64,7 @@ CellReference parseCellReference(QByteArrayView reference) {
     return parsed;
 }
 
-XlsxSheetParser::XlsxSheetParser(CellTable& table, const QStringList& sharedStrings,
+XlsxSheetParser::XlsxSheetParser(CellTable& table, const CellTable& sharedStrings,
                                  const std::vector<xlsx_values::NumberKind>& styleKinds,
                                  bool date1904)
     : m_table(table), m_shared(sharedStrings), m_styleKinds(styleKinds), m_date1904(date1904),
@@ -172,14 +172,13 @@ void XlsxSheetParser::addCellText() {
     if (is(m_type, "s")) {
         bool ok = false;
         const int index = value.trimmed().toInt(&ok);
-        m_table.addCell(ok && index >= 0 && index < m_shared.size() ? QStringView(m_shared[index])
-                                                                    : QStringView());
+        m_table.addCell(ok ? m_shared.cell(0, index) : QStringView());
     } else if (is(m_type, "b")) {
         m_table.addCell(value.trimmed() == "1" ? u"TRUE" : u"FALSE");
     } else if (is(m_type, "d")) {
         m_table.addCell(QString::fromUtf8(m_value).section(u'T', 0, 0));
     } else if (is(m_type, "inlineStr") || is(m_type, "str") || is(m_type, "e")) {
-        m_table.addCell(QString::fromUtf8(m_value));
+        m_table.addCellUtf8(m_value);
     } else {
         const auto kind = m_style >= 0 && size_t(m_style) < m_styleKinds.size()
                               ? m_styleKinds[size_t(m_style)]

@@ -17,7 +17,7 @@ struct XML_ParserStruct;
 // element reads them several times faster than a pull reader that builds strings for each.
 class XlsxSheetParser {
   public:
-    XlsxSheetParser(CellTable& table, const QStringList& sharedStrings,
+    XlsxSheetParser(CellTable& table, const CellTable& sharedStrings,
                     const std::vector<xlsx_values::NumberKind>& styleKinds, bool date1904);
     ~XlsxSheetParser();
     XlsxSheetParser(const XlsxSheetParser&) = delete;
@@ -42,7 +42,7 @@ class XlsxSheetParser {
     void addCellText();
 
     CellTable& m_table;
-    const QStringList& m_shared;
+    const CellTable& m_shared; // one row, a cell per string
     const std::vector<xlsx_values::NumberKind>& m_styleKinds;
     bool m_date1904;
     XML_ParserStruct* m_parser;
