@@ -1,6 +1,7 @@
 #include "results/cell_table.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 
 void CellTable::beginRow() {
     m_rowStart.push_back(qsizetype(m_cellStart.size()));
@@ -53,10 +54,27 @@ QStringView CellTable::ownCell(int row, int column) const {
     return QStringView(m_text).mid(start, end - start);
 }
 
+void CellTable::indexMerges() const {
+    std::sort(m_merges.begin(), m_merges.end(),
+              [](const Range& a, const Range& b) { return a.firstRow < b.firstRow; });
+    m_reachUpTo.resize(size_t(m_merges.size()));
+    int reach = -1;
+    for (qsizetype i = 0; i < m_merges.size(); ++i)
+        m_reachUpTo[size_t(i)] = reach = std::max(reach, m_merges[i].lastRow);
+    m_mergeIndexReady = true;
+}
+
 const CellTable::Range* CellTable::mergeCovering(int row, int column) const {
-    for (const Range& range : m_merges) {
-        if (row >= range.firstRow && row <= range.lastRow && column >= range.firstColumn &&
-            column <= range.lastColumn)
+    if (!m_mergeIndexReady)
+        indexMerges();
+    // The ranges that start at or before the row, looked at from the last one back while any
+    // of them still reaches the row.
+    qsizetype i = std::upper_bound(m_merges.cbegin(), m_merges.cend(), row,
+                                   [](int r, const Range& range) { return r < range.firstRow; }) -
+                  m_merges.cbegin();
+    while (--i >= 0 && m_reachUpTo[size_t(i)] >= row) {
+        const Range& range = m_merges[i];
+        if (row <= range.lastRow && column >= range.firstColumn && column <= range.lastColumn)
             return &range;
     }
     return nullptr;

@@ -27,7 +27,10 @@ class CellTable {
     void addCellUtf8(QByteArrayView text);
     // Room for about this many cells and characters, when the source's size tells.
     void reserve(qsizetype cells, qsizetype characters);
-    void addMerge(const Range& range) { m_merges.append(range); }
+    void addMerge(const Range& range) {
+        m_merges.append(range);
+        m_mergeIndexReady = false;
+    }
 
     int rowCount() const { return int(m_rowStart.size()); }
     // The widest row's cell count.
@@ -46,5 +49,11 @@ class CellTable {
     std::vector<qsizetype> m_cellStart; // offset of each cell's text; the next start ends it
     std::vector<qsizetype> m_rowStart;  // index of each row's first cell in m_cellStart
     int m_columnCount = 0;
-    QList<Range> m_merges;
+    // Merged ranges never overlap. Sorted by first row, with the largest last row of each
+    // prefix, a lookup looks back only over the ranges that can still reach the row. Built on
+    // the first lookup after a change; a table is read by one thread at a time.
+    void indexMerges() const;
+    mutable QList<Range> m_merges;
+    mutable std::vector<int> m_reachUpTo; // the largest lastRow of m_merges[0..i]
+    mutable bool m_mergeIndexReady = true;
 };
