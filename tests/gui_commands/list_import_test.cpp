@@ -3,6 +3,7 @@
 #include "results/ui/list_import_dialog.h"
 #include "stage/ui/popup_menu.h"
 #include "support/gui/widgets.h"
+#include "support/read_only_folder.h"
 #include "support/zip_parts.h"
 
 #include <QApplication>
@@ -156,6 +157,22 @@ TEST_F(ListImportTest, CancellingTheDialogOrTheReportChangesNothing) {
     EXPECT_EQ(f.folder.readFile(event_files::participantList()), list);
     EXPECT_FALSE(f.folder.exists(event_files::importedColumns()));
     EXPECT_EQ(engine().pool().count(), 3);
+}
+
+TEST_F(ListImportTest, AFailedWriteIsReportedAndThePoolStaysAsItWas) {
+    const QByteArray list = f.folder.readFile(event_files::participantList());
+    ReadOnlyFolder readOnly(f.folder.dir());
+    if (!readOnly.active())
+        GTEST_SKIP() << "the file system cannot make a folder read-only";
+    dialogs().messageAnswers.push_back(msgbox::Answer::Ok); // the report: go ahead
+    importDriving([](ListImportDialog& dialog) {
+        QTest::mouseClick(control<QPushButton>(dialog, "importButton"), Qt::LeftButton);
+    });
+    ASSERT_EQ(dialogs().messages.size(), 2);
+    EXPECT_TRUE(dialogs().messages[1].text.startsWith(QStringLiteral("参与名单未能写入")));
+    EXPECT_EQ(f.folder.readFile(event_files::participantList()), list);
+    EXPECT_EQ(engine().pool().count(), 3);
+    EXPECT_EQ(engine().pool().entryAt(0), codec::cp("员工1"));
 }
 
 TEST_F(ListImportTest, AStartedEventIsRefusedBeforeAFileIsChosen) {
