@@ -8,6 +8,7 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -126,6 +127,33 @@ std::optional<QString> QtDialogs::chooseFile(const QString& filter) {
     if (path.isEmpty())
         return std::nullopt;
     return path;
+}
+
+std::optional<QString> QtDialogs::chooseSaveFile(const SaveFileRequest& request) {
+    QFileDialog dialog(owner(), request.caption);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    const QStringList nameFilters = toQtFileFilter(request.filter).split(QStringLiteral(";;"));
+    const QList<QStringList> suffixes = filterSuffixes(request.filter);
+    dialog.setNameFilters(nameFilters);
+    const QFileInfo initial(request.initialPath);
+    dialog.setDirectory(initial.absolutePath());
+    dialog.selectFile(initial.fileName());
+    dialog.selectNameFilter(nameFilters.value(request.filterIndex));
+    dialog.setDefaultSuffix(suffixes.value(request.filterIndex).value(0));
+    // Choosing another format changes the suffix of the name typed so far.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& chosen) {
+        const QString suffix = suffixes.value(nameFilters.indexOf(chosen)).value(0);
+        dialog.setDefaultSuffix(suffix);
+        const QFileInfo typed(dialog.selectedFiles().value(0));
+        if (!suffix.isEmpty() && !typed.completeBaseName().isEmpty())
+            dialog.selectFile(typed.completeBaseName() + QLatin1Char('.') + suffix);
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const int chosen = int(nameFilters.indexOf(dialog.selectedNameFilter()));
+    return withFilterSuffix(dialog.selectedFiles().first(), request.filter, chosen);
 }
 
 std::optional<QString> QtDialogs::chooseFolder(const QString& caption) {

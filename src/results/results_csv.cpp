@@ -1,0 +1,33 @@
+#include "results/results_csv.h"
+
+#include "platform/text_codec.h"
+
+namespace {
+
+QByteArray field(const QByteArray& codePageText) {
+    QByteArray text = codec::toUnicode(codePageText).toUtf8();
+    if (!text.contains(',') && !text.contains('"') && !text.contains('\r') && !text.contains('\n'))
+        return text;
+    text.replace("\"", "\"\"");
+    return '"' + text + '"';
+}
+
+QByteArray record(const QList<QByteArray>& values) {
+    QByteArray line;
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        if (i > 0)
+            line += ',';
+        line += field(values[i]);
+    }
+    return line + "\r\n";
+}
+
+} // namespace
+
+QByteArray resultsCsv(const results_table::Table& table) {
+    QByteArray csv = "\xEF\xBB\xBF";
+    csv += record(table.header());
+    for (const results_table::Row& row : table.rows)
+        csv += record(table.cells(row));
+    return csv;
+}
