@@ -1,10 +1,10 @@
 #include "app/export_command.h"
 
+#include "draw/results_log.h"
 #include "platform/event_files.h"
 #include "platform/event_folder.h"
 #include "platform/files.h"
 #include "results/results_export_file.h"
-#include "results/results_table.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,18 +17,18 @@ command_line::Answer failure(int exitCode, const QString& message) {
     return {exitCode, {}, QStringLiteral("sortilo export: %1\n").arg(message)};
 }
 
-QString summary(const QByteArray& resultsText, const imported_columns::Table* columns,
-                const QString& output) {
+QString summary(const QByteArray& resultsText, const QString& output) {
+    using Kind = ResultsLog::Line::Kind;
     int winners = 0;
     int forfeits = 0;
-    for (const results_table::Row& row : results_table::build(resultsText, columns).rows) {
-        winners += row.number > 0 ? 1 : 0;
-        forfeits += row.forfeited ? 1 : 0;
+    for (const ResultsLog::Line& line : ResultsLog::readLines(resultsText)) {
+        winners += line.kind == Kind::Winner ? 1 : 0;
+        forfeits += line.kind == Kind::Forfeit ? 1 : 0;
     }
-    return QStringLiteral("%1 winners (%2 forfeited) written to %3\n")
+    return QStringLiteral("wrote %1 (winners: %2, forfeits: %3)\n")
+        .arg(QDir::toNativeSeparators(output))
         .arg(winners)
-        .arg(forfeits)
-        .arg(QDir::toNativeSeparators(output));
+        .arg(forfeits);
 }
 
 } // namespace
@@ -65,7 +65,7 @@ command_line::Answer run(const QStringList& arguments) {
     QString error;
     if (!results_export::write(resultsText, table, *format, output, &error))
         return failure(1, error);
-    return {0, summary(resultsText, table, output), {}};
+    return {0, summary(resultsText, output), {}};
 }
 
 } // namespace export_command

@@ -4,15 +4,16 @@
 
 namespace {
 
-QByteArray field(const QByteArray& codePageText) {
-    QByteArray text = codec::toUnicode(codePageText).toUtf8();
+QByteArray field(const QString& value) {
+    QByteArray text = value.toUtf8();
     if (!text.contains(',') && !text.contains('"') && !text.contains('\r') && !text.contains('\n'))
         return text;
     text.replace("\"", "\"\"");
     return '"' + text + '"';
 }
 
-QByteArray record(const QList<QByteArray>& values) {
+QByteArray record(const QList<QByteArray>& codePageValues) {
+    const QStringList values = codec::toUnicodeEach(codePageValues);
     QByteArray line;
     for (qsizetype i = 0; i < values.size(); ++i) {
         if (i > 0)

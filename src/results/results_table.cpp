@@ -68,7 +68,8 @@ Row* forfeitedWinner(QList<Row>& rows, const QList<QByteArray>& entries, const Q
 } // namespace
 
 QByteArray forfeitStatus() {
-    return codec::cp("放弃领奖");
+    static const QByteArray status = codec::cp("放弃领奖");
+    return status;
 }
 
 QList<QByteArray> Table::header() const {

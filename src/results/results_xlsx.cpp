@@ -15,15 +15,10 @@ constexpr double kMaximumWidth = 60;
 // The unicode text of every cell, the header first.
 QList<QStringList> sheetTexts(const results_table::Table& table) {
     QList<QStringList> texts;
-    const auto unicode = [](const QList<QByteArray>& values) {
-        QStringList row;
-        for (const QByteArray& value : values)
-            row << codec::toUnicode(value);
-        return row;
-    };
-    texts << unicode(table.header());
+    texts.reserve(table.rows.size() + 1);
+    texts << codec::toUnicodeEach(table.header());
     for (const results_table::Row& row : table.rows)
-        texts << unicode(table.cells(row));
+        texts << codec::toUnicodeEach(table.cells(row));
     return texts;
 }
 

@@ -65,8 +65,7 @@ TEST_F(ExportCommandTest, WritesEachFormatWithoutADisplay) {
         const QString output = out.path(QString::fromUtf8(name));
         const ProgramRun run = runSortilo({QStringLiteral("export"), event.dir(), output});
         EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
-        EXPECT_EQ(run.output,
-                  QStringLiteral("3 winners (1 forfeited) written to %1\n").arg(output));
+        EXPECT_EQ(run.output, QStringLiteral("wrote %1 (winners: 3, forfeits: 1)\n").arg(output));
         EXPECT_TRUE(run.errors.isEmpty()) << run.errors.toStdString();
     }
     QString error;
