@@ -39,15 +39,25 @@ QList<QByteArray> titlesOf(const std::optional<imported_columns::Lookup>& lookup
     return titles;
 }
 
-bool isPartOf(const Row& row, const QByteArray& name) {
-    for (const QByteArray& column : row.entry) {
-        if (column.trimmed() == name)
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+// Whether the text holds the words between blanks. Blanks are single bytes that never occur
+// inside a double-byte character, so a match between them starts and ends on whole characters.
+bool holdsWords(const QByteArray& text, const QByteArray& words) {
+    for (qsizetype at = text.indexOf(words); at >= 0; at = text.indexOf(words, at + 1)) {
+        const qsizetype end = at + words.size();
+        if ((at == 0 || isBlank(text[at - 1])) && (end == text.size() || isBlank(text[end])))
             return true;
-        // Blanks and tabs are single bytes that never occur inside a double-byte character.
-        for (const QByteArray& word : column.simplified().split(' '))
-            if (word == name)
-                return true;
     }
+    return false;
+}
+
+bool isPartOf(const Row& row, const QByteArray& name) {
+    for (const QByteArray& column : row.entry)
+        if (column.trimmed() == name || holdsWords(column, name))
+            return true;
     return false;
 }
 
