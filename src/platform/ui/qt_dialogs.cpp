@@ -152,8 +152,15 @@ std::optional<QString> QtDialogs::chooseSaveFile(const SaveFileRequest& request)
     });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    const int chosen = int(nameFilters.indexOf(dialog.selectedNameFilter()));
-    return withFilterSuffix(dialog.selectedFiles().first(), request.filter, chosen);
+    const QString typed = dialog.selectedFiles().first();
+    const QString path = withFilterSuffix(typed, request.filter,
+                                          int(nameFilters.indexOf(dialog.selectedNameFilter())));
+    // The dialog asked about the name as typed; a name it did not see is asked about here.
+    if (path != typed && QFileInfo::exists(path) &&
+        messageBox(QStringLiteral("%1 已存在。\r\n要替换它吗？").arg(QFileInfo(path).fileName()),
+                   msgbox::kYesNoQuestion, request.caption) != msgbox::Answer::Yes)
+        return std::nullopt;
+    return path;
 }
 
 std::optional<QString> QtDialogs::chooseFolder(const QString& caption) {
