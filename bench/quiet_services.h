@@ -18,6 +18,7 @@ struct QuietDialogs : Dialogs {
     }
     bool inputBox(const QString&, const QString&, QString&, bool) override { return false; }
     std::optional<QString> chooseFile(const QString&) override { return std::nullopt; }
+    std::optional<QString> chooseSaveFile(const SaveFileRequest&) override { return std::nullopt; }
     std::optional<QString> chooseFolder(const QString&) override { return std::nullopt; }
     std::optional<FontChoice> chooseFont() override { return std::nullopt; }
     std::optional<quint32> chooseColour(quint32) override { return std::nullopt; }

@@ -62,7 +62,7 @@ diff <(sort <<<"$expected") <(echo "$actual") || fail "unexpected file list (< e
 step "dependencies"
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "Depends: $depends"
-for needed in libqt6widgets6 libqt6multimedia6 libqt6printsupport6 libsodium23 \
+for needed in libqt6widgets6 libqt6multimedia6 libqt6printsupport6 libsodium23 libxlsxwriter4 \
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good "fonts-noto-cjk | fonts-wqy-zenhei"; do
     grep -qF "$needed" <<<"$depends" || fail "Depends lacks $needed"
 done

@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include "app/export_command.h"
 #include "app/import_command.h"
 
 namespace command_line {
@@ -13,6 +14,7 @@ QString helpText() {
         "Usage: sortilo [EVENT-FOLDER]\n"
         "       sortilo import FILE EVENT-FOLDER [--columns 2,3] [--header] [--unique]\n"
         "                      [--sheet N]\n"
+        "       sortilo export EVENT-FOLDER OUTPUT.xlsx|OUTPUT.csv|OUTPUT.txt\n"
         "A live prize draw for events, shown on a projector.\n"
         "\n"
         "EVENT-FOLDER holds the event's files: the participant list 抽奖号码库.txt, the\n"
@@ -28,6 +30,12 @@ QString helpText() {
         "workbook's sheet (from 1). It refuses an event that has started (exit code 1).\n"
         "To open an event folder named \"import\", write ./import.\n"
         "\n"
+        "sortilo export writes the event's results (抽奖结果.txt) to OUTPUT without opening\n"
+        "a window: an Excel workbook (.xlsx) or CSV for spreadsheets (.csv, UTF-8) with one\n"
+        "row per winner (level, number within the level, entry, forfeit status), or the\n"
+        "results log as it is (.txt). It exits with 0, or with 1 and a message when the\n"
+        "event has no results file or the file cannot be written.\n"
+        "\n"
         "Options:\n"
         "  -h, --help     show this help and exit\n"
         "      --version  show the version and exit\n");
@@ -42,6 +50,8 @@ std::optional<Answer> answerWithoutWindow(const QStringList& arguments) {
         if (argument == QLatin1String("--version"))
             return Answer{0, versionText(), {}};
     }
+    if (arguments.size() > 1 && arguments[1] == QLatin1String("export"))
+        return export_command::run(arguments.mid(2));
     // Single-dash words belong to Qt (-platform, -style); "--" words are ours.
     for (const QString& argument : arguments.mid(1)) {
         if (argument.startsWith(QLatin1String("--")))

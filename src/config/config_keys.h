@@ -29,6 +29,9 @@ inline constexpr ConfigKey kPictureWidth{"zbt", "奖品图片宽"};
 inline constexpr ConfigKey kPictureHeight{"zbt", "奖品图片高"};
 inline constexpr ConfigKey kResultsAlignment{"zbt", "对齐方式"};
 inline constexpr ConfigKey kPassword{"zbt", "password"};
+// Where the results were exported last: the folder and the format ("txt", "xlsx", "csv").
+inline constexpr ConfigKey kExportFolder{"zbt", "导出文件夹"};
+inline constexpr ConfigKey kExportFormat{"zbt", "导出格式"};
 
 // Section zbt: the eight prize levels, index 0 = level 1 (special prize).
 inline constexpr ConfigKey kLevelName[8] = {{"zbt", "特等奖"}, {"zbt", "一等奖"}, {"zbt", "二等奖"},

@@ -6,6 +6,33 @@
 
 #include <QFileInfo>
 
+namespace {
+
+const QByteArray& forfeitOpen() {
+    static const QByteArray open = codec::cp("（");
+    return open;
+}
+
+const QByteArray& forfeitClose() {
+    static const QByteArray close = codec::cp("---放弃领奖）");
+    return close;
+}
+
+ResultsLog::Line readLine(const QByteArray& line) {
+    using Kind = ResultsLog::Line::Kind;
+    const QByteArray& open = forfeitOpen();
+    const QByteArray& close = forfeitClose();
+    if (line.startsWith(open) && line.endsWith(close) && line.size() >= open.size() + close.size())
+        return {Kind::Forfeit, line.mid(open.size(), line.size() - open.size() - close.size()), {}};
+    const QByteArray separator = ResultsLog::resultSeparator();
+    const qsizetype at = line.lastIndexOf(separator);
+    if (at >= 0)
+        return {Kind::Winner, line.left(at), line.mid(at + separator.size())};
+    return {Kind::Other, line, {}};
+}
+
+} // namespace
+
 ResultsLog::ResultsLog(const EventFolder& folder, Now now)
     : m_folder(folder),
       m_now(now ? std::move(now) : Now([] { return QDateTime::currentDateTime(); })) {}
@@ -35,9 +62,7 @@ void ResultsLog::appendResult(const QByteArray& entry, const QByteArray& levelNa
 }
 
 void ResultsLog::appendForfeit(const QByteArray& name) {
-    static const QByteArray open = codec::cp("（");
-    static const QByteArray close = codec::cp("---放弃领奖）");
-    m_buffer += open + name + close + "\r\n";
+    m_buffer += forfeitOpen() + name + forfeitClose() + "\r\n";
 }
 
 bool ResultsLog::hasWinner(const QByteArray& entry) const {
@@ -46,6 +71,17 @@ bool ResultsLog::hasWinner(const QByteArray& entry) const {
         if (at == 0 || m_buffer[at - 1] == '\n')
             return true;
     return false;
+}
+
+QList<ResultsLog::Line> ResultsLog::readLines(const QByteArray& text) {
+    QList<Line> lines;
+    for (QByteArray line : text.split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (!line.isEmpty())
+            lines.append(readLine(line));
+    }
+    return lines;
 }
 
 bool ResultsLog::save(QString* error, files::Durability durability, qsizetype length) {

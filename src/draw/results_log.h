@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -35,6 +36,17 @@ class ResultsLog {
     void appendForfeit(const QByteArray& name);
     // Whether a result line of this entry (of any level) is in the buffer.
     bool hasWinner(const QByteArray& entry) const;
+
+    // One line of a results log as read back.
+    struct Line {
+        enum class Kind { Winner, Forfeit, Other };
+        Kind kind = Kind::Other;
+        QByteArray entry; // a winner's entry, the forfeiting name as typed, or the whole line
+        QByteArray level; // a winner's level name
+    };
+    // The lines of a results text in order (CR LF or LF ends, empty lines left out). A winner
+    // line splits at the last separator, since an entry may end in blanks or hold anything.
+    static QList<Line> readLines(const QByteArray& text);
 
     // Replaces the results file with the buffer. The first time a run that did not resume
     // replaces the file, an existing file of an earlier run is first kept beside it as

@@ -39,6 +39,14 @@ struct FontChoice {
     quint32 colour = 0; // 0x00BBGGRR
 };
 
+// What a save-file dialog offers.
+struct SaveFileRequest {
+    QString caption;
+    QString filter;      // as for chooseFile, one suffix per filter: "表格(*.csv)|*.csv|…"
+    int filterIndex = 0; // the filter chosen at first
+    QString initialPath; // the folder it opens in and the suggested name
+};
+
 class Dialogs {
   public:
     virtual ~Dialogs() = default;
@@ -56,6 +64,9 @@ class Dialogs {
 
     // filter has the form "描述(*.jpg)|*.jpg". Returns the chosen path, or nothing on cancel.
     virtual std::optional<QString> chooseFile(const QString& filter) = 0;
+    // The file to write, asked before an existing one is replaced; nothing on cancel. A name
+    // that ends in none of the filters' suffixes gets the chosen filter's suffix.
+    virtual std::optional<QString> chooseSaveFile(const SaveFileRequest& request) = 0;
     // A folder, existing or made in the dialog; nothing on cancel.
     virtual std::optional<QString> chooseFolder(const QString& caption) = 0;
     virtual std::optional<FontChoice> chooseFont() = 0;

@@ -1,6 +1,7 @@
 #include "platform/file_filter.h"
 
-#include <QStringList>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 QString toQtFileFilter(const QString& filter) {
     const QStringList parts = filter.split(QLatin1Char('|'));
@@ -33,4 +34,32 @@ QString toQtFileFilter(const QString& filter) {
             result << description + QLatin1Char(' ') + named;
     }
     return result.join(QStringLiteral(";;"));
+}
+
+QList<QStringList> filterSuffixes(const QString& filter) {
+    static const QRegularExpression plainSuffix(QStringLiteral("^\\*\\.([^*?.\\[\\]]+)$"));
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QList<QStringList> result;
+    for (qsizetype i = 1; i < parts.size(); i += 2) {
+        QStringList suffixes;
+        for (const QString& pattern : parts.at(i).split(QLatin1Char(';'))) {
+            const QRegularExpressionMatch match = plainSuffix.match(pattern.trimmed());
+            if (match.hasMatch())
+                suffixes << match.captured(1);
+        }
+        result << suffixes;
+    }
+    return result;
+}
+
+QString withFilterSuffix(const QString& path, const QString& filter, int filterIndex) {
+    const QList<QStringList> suffixes = filterSuffixes(filter);
+    const QString suffix = QFileInfo(path).suffix();
+    for (const QStringList& known : suffixes)
+        if (known.contains(suffix, Qt::CaseInsensitive))
+            return path;
+    const QStringList chosen = suffixes.value(filterIndex);
+    if (chosen.isEmpty())
+        return path;
+    return path + QLatin1Char('.') + chosen.first();
 }

@@ -65,6 +65,31 @@ void syncFolderOf(const QString& path) {
     }
 }
 
+// A new temporary file "<target>.tmp-<random>" beside the target, open for writing; -1 with
+// errno set when the folder takes no new file.
+int openTemporary(const QByteArray& target, QByteArray& temp) {
+    int fd = -1;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        temp = target + ".tmp-" + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    return fd;
+}
+
+// Waits until the file written under another name is on the disk.
+bool syncWritten(const QByteArray& temp) {
+    const int fd = ::open(temp.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    const int err = errno;
+    ::close(fd);
+    errno = err;
+    return synced;
+}
+
 // A temporary file beside the target (so the rename stays on one file system), written and
 // renamed over the target, so readers see either the old or the new content, never a mix.
 // Synced waits for the disk before the rename and for the folder after it.
@@ -74,13 +99,7 @@ bool replaceFile(const QString& path, const QByteArray& data, Durability durabil
     struct stat existing {};
     const bool replacing = ::stat(target.constData(), &existing) == 0;
     QByteArray temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        temp = target + ".tmp-" + QByteArray::number(QRandomGenerator::global()->generate(), 36);
-        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            break;
-    }
+    const int fd = openTemporary(target, temp);
     if (fd < 0)
         return fail(path, reasonFor(errno), error);
     bool ok = writeAll(fd, data);
@@ -123,6 +142,33 @@ bool writeFileBytes(const QString& path, const QByteArray& data, QString* error,
     if (path.isEmpty())
         return fail(path, QStringLiteral("no file name"), error);
     return replaceFile(path, data, durability, error);
+}
+
+bool writeFileThrough(const QString& path, const FileWriter& write, QString* error) {
+    if (path.isEmpty())
+        return fail(path, QStringLiteral("no file name"), error);
+    const QByteArray target = QFile::encodeName(path);
+    struct stat existing {};
+    const bool replacing = ::stat(target.constData(), &existing) == 0;
+    QByteArray temp;
+    const int fd = openTemporary(target, temp);
+    if (fd < 0)
+        return fail(path, reasonFor(errno), error);
+    ::close(fd);
+    QString reason;
+    if (!write(QFile::decodeName(temp), &reason)) {
+        ::unlink(temp.constData());
+        return fail(path, reason, error);
+    }
+    bool ok = !replacing || ::chmod(temp.constData(), existing.st_mode & 07777) == 0;
+    ok = ok && syncWritten(temp) && ::rename(temp.constData(), target.constData()) == 0;
+    if (!ok) {
+        const int err = errno;
+        ::unlink(temp.constData());
+        return fail(path, reasonFor(err), error);
+    }
+    syncFolderOf(path);
+    return true;
 }
 
 bool syncFile(const QString& path, QString* error) {

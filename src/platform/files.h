@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 // Whole-file services. Writes replace the file atomically (temporary file, flush, rename), so
 // a crash leaves the previous complete file, never a truncated one.
@@ -24,6 +25,13 @@ enum class Durability {
 // a reason the operator can act on (the file name and what went wrong).
 bool writeFileBytes(const QString& path, const QByteArray& data, QString* error = nullptr,
                     Durability durability = Durability::Synced);
+
+// Creates or replaces the file through a writer that opens a file by its name itself (a
+// library that writes a whole document): write fills a temporary file beside the target,
+// which then replaces the target as writeFileBytes does. When write returns false with its
+// reason, the temporary file is removed and the target stays as it was.
+using FileWriter = std::function<bool(const QString& temporaryPath, QString* reason)>;
+bool writeFileThrough(const QString& path, const FileWriter& write, QString* error = nullptr);
 
 // Waits until the file's content and its folder entry are on the disk (after Deferred writes).
 bool syncFile(const QString& path, QString* error = nullptr);

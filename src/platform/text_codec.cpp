@@ -10,6 +10,16 @@ QString toUnicode(const QByteArray& bytes) {
     return decoder.decode(bytes);
 }
 
+QStringList toUnicodeEach(const QList<QByteArray>& texts) {
+    // Stateless: a text cut inside a character does not carry over into the next one.
+    QStringDecoder decoder("GB18030", QStringConverter::Flag::Stateless);
+    QStringList result;
+    result.reserve(texts.size());
+    for (const QByteArray& text : texts)
+        result << decoder.decode(text);
+    return result;
+}
+
 QByteArray fromUnicode(const QString& text) {
     QStringEncoder encoder("GB18030");
     return encoder.encode(text);

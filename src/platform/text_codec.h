@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 // Text inside the engine is code-page bytes (GB18030, byte-identical to GBK for every GBK
 // character), so byte positions and lengths behave as the draw rules expect. Conversion to
@@ -10,6 +12,10 @@ namespace codec {
 
 // Code-page bytes to Unicode. Undecodable bytes become U+FFFD.
 QString toUnicode(const QByteArray& bytes);
+
+// Many texts at once: the same as toUnicode on each, with one decoder for all (making a
+// decoder costs more than decoding a short text).
+QStringList toUnicodeEach(const QList<QByteArray>& texts);
 
 // Unicode to code-page bytes. GB18030 can represent every Unicode character.
 QByteArray fromUnicode(const QString& text);

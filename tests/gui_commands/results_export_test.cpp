@@ -4,7 +4,14 @@
 
 #include <QDir>
 
-class ResultsExportTest : public CommandsTest {};
+class ResultsExportTest : public CommandsTest {
+  protected:
+    // The operator keeps the event's own results file in the save dialog.
+    void exportToEventResultsFile() {
+        dialogs().saveFileAnswers.push_back(f.folder.path(event_files::results()));
+        ASSERT_NO_FATAL_FAILURE(trigger(&PopupMenu::exportResults));
+    }
+};
 
 TEST_F(ResultsExportTest, WritesTheResultsAndOpensTheFile) {
     defineLevel(2, "一等奖", "5", "2");
@@ -14,7 +21,7 @@ TEST_F(ResultsExportTest, WritesTheResultsAndOpensTheFile) {
     // Something else replaced the file meanwhile: the export writes the results again.
     f.folder.writeFile(event_files::results(), "edited by hand");
 
-    ASSERT_NO_FATAL_FAILURE(trigger(&PopupMenu::exportResults));
+    ASSERT_NO_FATAL_FAILURE(exportToEventResultsFile());
 
     EXPECT_EQ(resultsFile(), engine().results().buffer());
     EXPECT_EQ(engine().results().buffer().count("\r\n"), 2);
@@ -24,7 +31,7 @@ TEST_F(ResultsExportTest, WritesTheResultsAndOpensTheFile) {
 
 TEST_F(ResultsExportTest, AnEarlierRunsFileIsKeptBeforeTheFirstWrite) {
     f.folder.writeFile(event_files::results(), codec::cp("张三  ------  特等奖\r\n"));
-    ASSERT_NO_FATAL_FAILURE(trigger(&PopupMenu::exportResults));
+    ASSERT_NO_FATAL_FAILURE(exportToEventResultsFile());
 
     EXPECT_EQ(resultsFile(), QByteArray());
     const QStringList kept =
@@ -46,7 +53,7 @@ TEST_F(ResultsExportTest, AFailedWriteIsReportedAndNothingOpens) {
             GTEST_SKIP() << "the file system cannot make the folder read-only";
         // The results file itself is writable: only replacing it atomically can fail.
         engine().results().appendResult(codec::cp("员工99"), codec::cp("一等奖"));
-        ASSERT_NO_FATAL_FAILURE(trigger(&PopupMenu::exportResults));
+        ASSERT_NO_FATAL_FAILURE(exportToEventResultsFile());
     }
     ASSERT_EQ(dialogs().messages.size(), 1);
     const QString message = dialogs().messages[0].text;

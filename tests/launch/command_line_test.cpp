@@ -25,6 +25,9 @@ TEST(CommandLine, AnswersHelpVersionAndUnknownOptionsWithoutAWindow) {
         {{"sortilo"}, std::nullopt, "", ""},
         {{"sortilo", "/srv/event"}, std::nullopt, "", ""},
         {{"sortilo", "-platform", "offscreen"}, std::nullopt, "", ""}, // Qt's own option
+        {{"sortilo", "export"}, 2, "", "Usage: sortilo export EVENT-FOLDER"},
+        {{"sortilo", "export", "a", "b.xlsx", "c"}, 2, "", "expects an event folder"},
+        {{"sortilo", "export", "--help"}, 0, "sortilo export EVENT-FOLDER OUTPUT.xlsx", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());

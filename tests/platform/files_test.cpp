@@ -117,3 +117,34 @@ TEST(Files, LeftoverTemporariesOfKilledWritesAreRemovedAndNothingElse) {
     expected.sort();
     EXPECT_EQ(left, expected);
 }
+
+TEST(Files, AWriterThatOpensTheFileItselfReplacesTheTargetAtomically) {
+    TempEventFolder temp;
+    const QString path = temp.path("/表.xlsx");
+    temp.writeFile("/表.xlsx", "old");
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    QString seenTemporary;
+    const auto writer = [&](const QByteArray& content, bool succeed) {
+        return [&, content, succeed](const QString& temporary, QString* reason) {
+            seenTemporary = temporary;
+            QFile file(temporary);
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(content);
+            if (!succeed)
+                *reason = QStringLiteral("the library gave up");
+            return succeed;
+        };
+    };
+    QString error;
+    EXPECT_FALSE(files::writeFileThrough(path, writer("half", false), &error));
+    EXPECT_EQ(error, QDir::toNativeSeparators(path) + QStringLiteral(": the library gave up"));
+    EXPECT_EQ(files::readFileBytes(path), "old");
+    EXPECT_EQ(QDir(temp.dir()).entryList(QDir::Files), QStringList{"表.xlsx"});
+
+    ASSERT_TRUE(files::writeFileThrough(path, writer("new", true), &error)) << error.toStdString();
+    EXPECT_EQ(QFileInfo(seenTemporary).absolutePath(), temp.dir()); // beside the target
+    EXPECT_EQ(files::readFileBytes(path), "new");
+    EXPECT_EQ(QFile::permissions(path) & 0x7077,
+              (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup) & 0x7077);
+    EXPECT_EQ(QDir(temp.dir()).entryList(QDir::Files), QStringList{"表.xlsx"});
+}

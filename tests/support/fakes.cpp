@@ -45,6 +45,17 @@ std::optional<QString> FakeDialogs::chooseFile(const QString& filter) {
     return answer;
 }
 
+std::optional<QString> FakeDialogs::chooseSaveFile(const SaveFileRequest& request) {
+    saveFileRequests.push_back(request);
+    if (saveFileAnswers.empty()) {
+        ADD_FAILURE() << "unexpected save dialog: " << request.caption.toStdString();
+        return std::nullopt;
+    }
+    const auto answer = saveFileAnswers.front();
+    saveFileAnswers.pop_front();
+    return answer;
+}
+
 std::optional<QString> FakeDialogs::chooseFolder(const QString& caption) {
     folderCaptions.push_back(caption);
     if (folderAnswers.empty()) {

@@ -35,6 +35,7 @@ class FakeDialogs : public Dialogs {
     bool inputBox(const QString& prompt, const QString& title, QString& value,
                   bool masked = false) override;
     std::optional<QString> chooseFile(const QString& filter) override;
+    std::optional<QString> chooseSaveFile(const SaveFileRequest& request) override;
     std::optional<QString> chooseFolder(const QString& caption) override;
     std::optional<FontChoice> chooseFont() override;
     std::optional<FontChoice> chooseFontFrom(const FontChoice& current) override;
@@ -45,6 +46,7 @@ class FakeDialogs : public Dialogs {
     std::deque<msgbox::Answer> messageAnswers;
     std::deque<std::optional<QString>> inputAnswers; // nothing = cancel
     std::deque<std::optional<QString>> fileAnswers;
+    std::deque<std::optional<QString>> saveFileAnswers;
     std::deque<std::optional<QString>> folderAnswers;
     std::deque<std::optional<FontChoice>> fontAnswers;
     std::deque<std::optional<quint32>> colourAnswers;
@@ -54,6 +56,7 @@ class FakeDialogs : public Dialogs {
     QVector<Message> messages;
     QVector<Input> inputs;
     QStringList fileFilters;
+    QVector<SaveFileRequest> saveFileRequests;
     QStringList folderCaptions;
     int fontRequests = 0;
     QVector<FontChoice> fontCurrents; // what chooseFontFrom opened on

@@ -41,7 +41,8 @@ DrawProgram::DrawProgram(const EventFolder& folder, Services services)
     m_drawCycle->setRecordAhead(recordAhead);
     for (const QString& name : RecoveryRecorder::fileNames())
         m_records->addFileToRemoveOnInitialisation(name);
-    m_resultsExport = std::make_unique<ResultsExport>(*m_window, m_engine->results(), services);
+    m_resultsExport = std::make_unique<ResultsExport>(*m_window, m_engine->results(), m_config,
+                                                      m_folder, services);
     m_fontCommands =
         std::make_unique<FontCommands>(*m_window, m_config, services.dialogs, m_engine->state());
     m_appearance = std::make_unique<AppearanceCommands>(*m_window, m_prizeSettings, m_config,

@@ -8,6 +8,7 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -124,6 +125,40 @@ std::optional<QString> QtDialogs::chooseFile(const QString& filter) {
     const QString path = QFileDialog::getOpenFileName(owner(), QStringLiteral("打开"), QString(),
                                                       toQtFileFilter(filter));
     if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+std::optional<QString> QtDialogs::chooseSaveFile(const SaveFileRequest& request) {
+    QFileDialog dialog(owner(), request.caption);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    const QStringList nameFilters = toQtFileFilter(request.filter).split(QStringLiteral(";;"));
+    const QList<QStringList> suffixes = filterSuffixes(request.filter);
+    dialog.setNameFilters(nameFilters);
+    const QFileInfo initial(request.initialPath);
+    dialog.setDirectory(initial.absolutePath());
+    dialog.selectFile(initial.fileName());
+    dialog.selectNameFilter(nameFilters.value(request.filterIndex));
+    dialog.setDefaultSuffix(suffixes.value(request.filterIndex).value(0));
+    // Choosing another format changes the suffix of the name typed so far.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& chosen) {
+        const QString suffix = suffixes.value(nameFilters.indexOf(chosen)).value(0);
+        dialog.setDefaultSuffix(suffix);
+        const QFileInfo typed(dialog.selectedFiles().value(0));
+        if (!suffix.isEmpty() && !typed.completeBaseName().isEmpty())
+            dialog.selectFile(typed.completeBaseName() + QLatin1Char('.') + suffix);
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString typed = dialog.selectedFiles().first();
+    const QString path = withFilterSuffix(typed, request.filter,
+                                          int(nameFilters.indexOf(dialog.selectedNameFilter())));
+    // The dialog asked about the name as typed; a name it did not see is asked about here.
+    if (path != typed && QFileInfo::exists(path) &&
+        messageBox(QStringLiteral("%1 已存在。\r\n要替换它吗？").arg(QFileInfo(path).fileName()),
+                   msgbox::kYesNoQuestion, request.caption) != msgbox::Answer::Yes)
         return std::nullopt;
     return path;
 }

@@ -19,6 +19,7 @@ class QtDialogs : public Dialogs {
     bool inputBox(const QString& prompt, const QString& title, QString& value,
                   bool masked = false) override;
     std::optional<QString> chooseFile(const QString& filter) override;
+    std::optional<QString> chooseSaveFile(const SaveFileRequest& request) override;
     std::optional<QString> chooseFolder(const QString& caption) override;
     std::optional<FontChoice> chooseFont() override;
     std::optional<FontChoice> chooseFontFrom(const FontChoice& current) override;

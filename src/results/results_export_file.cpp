@@ -1,0 +1,60 @@
+#include "results/results_export_file.h"
+
+#include "platform/event_files.h"
+#include "platform/files.h"
+#include "results/results_csv.h"
+#include "results/results_table.h"
+#include "results/results_xlsx.h"
+
+#include <QFileInfo>
+
+namespace results_export {
+
+std::optional<Format> formatOf(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    for (const Format format : {Format::Text, Format::Xlsx, Format::Csv})
+        if (suffix == suffixOf(format))
+            return format;
+    return std::nullopt;
+}
+
+QString suffixOf(Format format) {
+    switch (format) {
+    case Format::Xlsx:
+        return QStringLiteral("xlsx");
+    case Format::Csv:
+        return QStringLiteral("csv");
+    case Format::Text:
+        break;
+    }
+    return QStringLiteral("txt");
+}
+
+std::optional<imported_columns::Table> importedColumnsOf(const EventFolder& folder) {
+    const QString path = folder.path(event_files::importedColumns());
+    if (!files::fileExists(path))
+        return std::nullopt;
+    return imported_columns::decode(files::readFileBytes(path));
+}
+
+bool write(const QByteArray& resultsText, const imported_columns::Table* columns, Format format,
+           const QString& path, QString* error) {
+    switch (format) {
+    case Format::Text:
+        return files::writeFileBytes(path, resultsText, error);
+    case Format::Csv:
+        return files::writeFileBytes(path, resultsCsv(results_table::build(resultsText, columns)),
+                                     error);
+    case Format::Xlsx:
+        break;
+    }
+    const results_table::Table table = results_table::build(resultsText, columns);
+    return files::writeFileThrough(
+        path,
+        [&table](const QString& temporary, QString* reason) {
+            return writeResultsXlsx(table, temporary, reason);
+        },
+        error);
+}
+
+} // namespace results_export
