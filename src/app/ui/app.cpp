@@ -34,13 +34,6 @@ void App::prepareApplication() {
         icon.addFile(QStringLiteral(":/icons/sortilo-%1.png").arg(size));
     QApplication::setWindowIcon(icon);
     cjk_fonts::install();
-    // Qt keeps ready-made glyphs only up to 64 device pixels and outlines every larger glyph
-    // again at each paint: the winners (53 pixels, 106 on a 4K screen at 200 %) and the titles
-    // would be rasterised afresh 33 times a second while the entries roll. The draw screen's
-    // largest text stays below 256 device pixels. Read at the first text painted, so it is set
-    // before any window shows; an operator's own setting stays.
-    if (qEnvironmentVariableIsEmpty("QT_MAX_CACHED_GLYPH_SIZE"))
-        qputenv("QT_MAX_CACHED_GLYPH_SIZE", "256");
     // Qt's own dialogs (files, fonts, colours) speak Chinese like the rest of the program.
     auto* translator = new QTranslator(qApp);
     if (translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
