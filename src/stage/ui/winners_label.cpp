@@ -145,7 +145,9 @@ void WinnersLabel::showText(const QString& newText) {
     setAttribute(Qt::WA_UpdatesDisabled, true);
     setText(newText);
     setAttribute(Qt::WA_UpdatesDisabled, false);
-    update(before + inkRegion());
+    // One rectangle around them: the entries fill most of it anyway, and a repaint area of one
+    // rectangle is cheaper for Qt to paint into than one of many.
+    update((before + inkRegion()).boundingRect());
 }
 
 void WinnersLabel::paintEvent(QPaintEvent* event) {
