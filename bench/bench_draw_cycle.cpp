@@ -5,10 +5,14 @@
 //   the whole stop handler, which then writes the results file once per winner and waits for
 //   the disk once;
 // - the rolling rhythm: refreshes per second, the longest gap between two, and the CPU the
-//   whole program uses while the entries roll.
+//   whole program uses while the entries roll (cpu_ms_per_s: CPU milliseconds per second of
+//   rolling; 100 is one whole core).
+// The event has a festive background picture and a prize picture, as a real event does.
 // Run it under Xvfb (xvfb-run -s "-screen 0 1920x1080x24") to paint through a real X server;
-// without a display it uses Qt's offscreen platform.
+// a 4K projector with the desktop's 200 % scale is -screen 0 3840x2160x24 with
+// QT_SCALE_FACTOR=2. Without a display it uses Qt's offscreen platform.
 #include "app/recovery_recorder.h"
+#include "app/ui/app.h"
 #include "app/ui/draw_program.h"
 #include "app/ui/lifecycle.h"
 #include "app/ui/stage_look.h"
@@ -18,6 +22,7 @@
 #include "draw/ui/level_choice.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/event_files.h"
 #include "platform/printer.h"
 #include "platform/services.h"
 #include "platform/shell.h"
@@ -32,8 +37,13 @@
 #include "stage/ui/level_selector.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QRadialGradient>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
@@ -46,11 +56,39 @@ namespace {
 constexpr int kPoolSize = 1000000;
 constexpr int kPerDraw = 50;
 
+// A busy picture like a festive backdrop or a prize photo: a radial glow under rays and dots,
+// saved as JPEG.
+void writePicture(const QString& path, QSize size, QColor centre, QColor edge) {
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QRadialGradient glow(QPointF(size.width() / 2.0, size.height() / 2.0), size.width() / 1.5);
+    glow.setColorAt(0, centre);
+    glow.setColorAt(1, edge);
+    painter.fillRect(image.rect(), glow);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < 400; ++i) {
+        const int x = (i * 7919) % size.width();
+        const int y = (i * 104729) % size.height();
+        painter.setBrush(QColor(255, 215, 120, 60 + i % 150));
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(QPoint(x, y), 2 + i % 5, 2 + i % 5);
+    }
+    painter.end();
+    QDir().mkpath(QFileInfo(path).path());
+    image.save(path, "JPG", 90);
+}
+
 class Event {
   public:
     Event() {
         const QString list = m_dir.path() + QStringLiteral("/抽奖号码库.txt");
         benchdata::writeFile(list, benchdata::participantList(kPoolSize));
+        const EventFolder folder(m_dir.path());
+        writePicture(folder.path(event_files::background()), {1920, 1080}, QColor(220, 40, 30),
+                     QColor(90, 0, 0));
+        writePicture(folder.path(event_files::prizePicture(2)), {540, 440}, QColor(90, 170, 230),
+                     QColor(20, 60, 120));
+        App::prepareApplication(); // the program's fonts and text rendering
         m_program = std::make_unique<DrawProgram>(EventFolder(m_dir.path()), m_services.services());
         PrizeSettings& settings = m_program->prizeSettings();
         settings.setLevelField(2, PrizeSettings::LevelField::Name, codec::cp("一等奖"));
@@ -177,6 +215,7 @@ void BM_Rolling(benchmark::State& state) {
     state.counters["refreshes_per_s"] = double(refreshes) / (wall / double(state.iterations()));
     state.counters["worst_gap_ms"] = double(worstGapNs) / 1e6;
     state.counters["cpu_share"] = cpu / wall;
+    state.counters["cpu_ms_per_s"] = 1000 * cpu / wall;
     e.engine().state().setScrollDelay(30);
 }
 BENCHMARK(BM_Rolling)

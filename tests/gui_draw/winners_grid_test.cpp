@@ -1,3 +1,4 @@
+#include "stage/ui/entry_glyphs.h"
 #include "stage/ui/winners_grid.h"
 #include "stage/ui/winners_label.h"
 
@@ -96,4 +97,37 @@ TEST(WinnersGrid, TheLabelDrawsAboveTheBottomBandOfTheWindow) {
     const auto& grid = label.arrangement();
     ASSERT_EQ(grid.cells.size(), 40);
     expectCellsInsideAndApart(grid, area);
+}
+
+TEST(WinnersGrid, EntriesAreSetAsATableWithDigitsOfOneWidth) {
+    // A face whose own digits differ in width (its "1" is narrow).
+    QFont serif = bigFont();
+    serif.setFamilies({QStringLiteral("Noto Serif CJK SC")});
+    entry_glyphs::Shaper shaper(serif);
+    // Numbers of the same length but different digits, names of different lengths.
+    const QVector<entry_glyphs::Entry> entries{
+        shaper.shape(QStringLiteral("11111111111 李娜")),
+        shaper.shape(QStringLiteral("18888888888 欧阳修文")),
+        shaper.shape(QStringLiteral("王小明 19999999999 A-17"))};
+    EXPECT_DOUBLE_EQ(entries[0].fields[0].width, entries[1].fields[0].width);
+    EXPECT_DOUBLE_EQ(entries[2].fields[1].width, entries[1].fields[0].width);
+    const entry_glyphs::Columns columns = entry_glyphs::tableColumns(entries, shaper.fieldGap());
+    ASSERT_EQ(columns.starts.size(), 3);
+    // Each field starts after the widest field before it.
+    qreal widestFirst = 0;
+    for (const auto& entry : entries)
+        widestFirst = std::max(widestFirst, entry.fields[0].width);
+    EXPECT_DOUBLE_EQ(columns.starts[1], widestFirst + shaper.fieldGap());
+    EXPECT_GT(columns.starts[2], columns.starts[1]);
+    EXPECT_GE(columns.width, entry_glyphs::entryWidth(entries[1], columns));
+    // Every digit takes one width: the n-th digit of every number stands at the same place.
+    const auto& ones = entries[0].fields[0].glyphs;
+    const auto& eights = entries[1].fields[0].glyphs;
+    const qreal digit = entries[0].fields[0].width / 11;
+    for (int i = 1; i < 11; ++i) {
+        EXPECT_DOUBLE_EQ(ones[i].pen.x() - ones[0].pen.x(), i * digit) << i;
+        if (i > 1) {
+            EXPECT_DOUBLE_EQ(eights[i].pen.x() - eights[1].pen.x(), (i - 1) * digit) << i;
+        }
+    }
 }

@@ -11,6 +11,7 @@
 #include "platform/ui/transparent_label.h"
 #include "presentation/ui/prize_picture_box.h"
 #include "stage/ui/draw_window.h"
+#include "stage/ui/layout_elements.h"
 #include "stage/ui/level_selector.h"
 
 #include <QLineEdit>
@@ -45,6 +46,8 @@ void LevelChoice::onLevelSelected() {
     // The picture and the prize's name show together, when the picture decodes.
     const bool shown = picture->hasPicture();
     picture->setVisible(shown);
+    // The name belongs to its picture: it is placed with it, as a drag of the picture does.
+    layout::placePrizeNameAbovePicture(m_window);
     m_window.prizeNameLabel()->setVisible(shown);
     winner_display::fitProgressWidth(m_window);
 }

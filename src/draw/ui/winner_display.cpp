@@ -7,6 +7,7 @@
 #include "platform/ui/transparent_label.h"
 #include "stage/ui/draw_window.h"
 #include "stage/ui/level_selector.h"
+#include "stage/ui/winners_label.h"
 
 #include <QGuiApplication>
 #include <QRegion>
@@ -38,10 +39,10 @@ void clearForDraw(DrawWindow& window) {
 }
 
 void showRolling(DrawWindow& window, const QByteArray& text, int height) {
-    TransparentLabel* winners = window.winnersLabel();
+    auto* winners = static_cast<WinnersLabel*>(window.winnersLabel());
     if (winners->height() != height)
         winners->resize(winners->width(), height);
-    winners->setText(codec::toUnicode(text));
+    winners->showText(codec::toUnicode(text));
     winners->show();
 }
 

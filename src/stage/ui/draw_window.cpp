@@ -186,15 +186,27 @@ void DrawWindow::setBackgroundColour(const QColor& colour) {
 
 void DrawWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const QRect dirty = event->rect();
-    painter.fillRect(dirty, m_backgroundColour);
-    if (m_background.isNull())
-        return;
-    if (m_scaledBackground.size() != size()) {
+    const bool pictured = !m_background.isNull();
+    // Made at the screen's own pixels: a picture drawn scaled would be resampled at every paint.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (pictured &&
+        (m_scaledBackground.size() != pixels || m_scaledBackground.devicePixelRatio() != ratio)) {
         m_scaledBackground =
-            m_background.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            m_background.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_scaledBackground.setDevicePixelRatio(ratio);
     }
-    painter.drawPixmap(dirty, m_scaledBackground, dirty);
+    // Rectangle by rectangle: while the entries roll only the parts they touch are repainted,
+    // and the colour is only painted where the picture would let it show.
+    const bool opaque = pictured && !m_scaledBackground.hasAlphaChannel();
+    for (const QRect& dirty : event->region()) {
+        if (!opaque)
+            painter.fillRect(dirty, m_backgroundColour);
+        if (pictured)
+            painter.drawPixmap(
+                dirty, m_scaledBackground,
+                QRectF(QPointF(dirty.topLeft()) * ratio, QSizeF(dirty.size()) * ratio));
+    }
 }
 
 void DrawWindow::resizeEvent(QResizeEvent* event) {

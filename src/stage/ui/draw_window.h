@@ -34,7 +34,7 @@ class DrawWindow : public QWidget {
 
     TransparentLabel* mainTitle() const;
     TransparentLabel* subtitle() const;
-    TransparentLabel* winnersLabel() const;
+    TransparentLabel* winnersLabel() const; // a WinnersLabel
     TransparentLabel* congratsLabel() const;
     TransparentLabel* levelLabel() const;
     TransparentLabel* progressLabel() const;

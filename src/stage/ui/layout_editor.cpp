@@ -7,6 +7,7 @@
 #include "stage/ui/window_mode.h"
 
 #include <QAction>
+#include <QEvent>
 
 LayoutEditor::LayoutEditor(DrawWindow& window, ConfigFile& config, QObject* parent)
     : QObject(parent), m_window(window), m_config(config),
@@ -14,6 +15,21 @@ LayoutEditor::LayoutEditor(DrawWindow& window, ConfigFile& config, QObject* pare
     connect(window.menu().windowed, &QAction::triggered, this, [this] { applyWindowMode(true); });
     connect(window.menu().fullScreen, &QAction::triggered, this,
             [this] { applyWindowMode(false); });
+    if (QWidget* picture = layout::widgetOf(window, layout::Element::Picture))
+        picture->installEventFilter(this);
+}
+
+bool LayoutEditor::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+        layout::placePrizeNameAbovePicture(m_window);
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 LayoutEditor::~LayoutEditor() = default;

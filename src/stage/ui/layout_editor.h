@@ -47,6 +47,10 @@ class LayoutEditor : public QObject {
 
     ControlDragger& dragger() const { return *m_dragger; }
 
+  protected:
+    // The prize name goes wherever the picture goes, however it got there.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     DrawWindow& m_window;
     ConfigFile& m_config;

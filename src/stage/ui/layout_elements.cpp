@@ -3,6 +3,10 @@
 #include "stage/control_names.h"
 #include "stage/ui/draw_window.h"
 
+#include <QFontMetrics>
+#include <QLabel>
+#include <algorithm>
+
 namespace layout {
 namespace {
 
@@ -59,8 +63,17 @@ void alignButtonGroup(const DrawWindow& window) {
 
 void placePrizeNameAbovePicture(const DrawWindow& window) {
     const QWidget* picture = widgetOf(window, Element::Picture);
-    QWidget* name = window.control(names::kPrizeName);
-    name->move(picture->x(), picture->y() - name->height());
+    auto* name = qobject_cast<QLabel*>(window.control(names::kPrizeName));
+    if (!picture || !name)
+        return;
+    const QFontMetrics metrics(name->font());
+    const int needed = metrics.horizontalAdvance(name->text()) + metrics.averageCharWidth();
+    const int height = std::max(name->height(), metrics.height());
+    const int above = picture->y() - height;
+    const int top = above >= 0 || picture->y() + picture->height() + height > window.height()
+                        ? above
+                        : picture->y() + picture->height();
+    name->setGeometry(picture->x(), top, std::max(picture->width(), needed), height);
 }
 
 } // namespace layout

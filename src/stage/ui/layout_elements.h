@@ -17,7 +17,8 @@ std::vector<Position> currentPositions(const DrawWindow& window);
 // button left of the handle (over the start button when both have the same size).
 void alignButtonGroup(const DrawWindow& window);
 
-// The prize name sits directly above the prize picture.
+// The prize name sits directly above the prize picture, as wide as the picture (wider when the
+// name needs it), the name in the middle; below the picture when the window has no room above.
 void placePrizeNameAbovePicture(const DrawWindow& window);
 
 } // namespace layout
