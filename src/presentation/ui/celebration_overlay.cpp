@@ -42,9 +42,32 @@ CelebrationOverlay::CelebrationOverlay(QWidget* stage, fireworks::Style style, q
     connect(m_endTimer, &QTimer::timeout, this, &QWidget::close);
 }
 
+void CelebrationOverlay::setKeepClear(KeepClear keepClear) {
+    m_keepClear = std::move(keepClear);
+    updateKeepClear();
+}
+
+QRegion CelebrationOverlay::sparkArea() const {
+    return QRegion(rect()).subtracted(m_clear);
+}
+
+// Cuts the winners' text out of the overlay: the window below shows there untouched, and no
+// repaint of the overlay reaches it.
+void CelebrationOverlay::updateKeepClear() {
+    const QRegion clear = m_keepClear ? m_keepClear() : QRegion();
+    if (clear == m_clear)
+        return;
+    m_clear = clear;
+    if (clear.isEmpty())
+        clearMask();
+    else
+        setMask(sparkArea());
+}
+
 void CelebrationOverlay::start() {
     if (parentWidget())
         setGeometry(parentWidget()->rect());
+    updateKeepClear();
     raise();
     show();
     m_clock.start();
@@ -58,6 +81,8 @@ bool CelebrationOverlay::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentWidget() && event->type() == QEvent::Resize) {
         setGeometry(parentWidget()->rect());
         m_show.resize(width(), height());
+        m_clear = QRegion();
+        updateKeepClear();
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -80,8 +105,10 @@ void CelebrationOverlay::tick() {
 
 void CelebrationOverlay::advanceFrame(double seconds) {
     m_show.advance(seconds);
-    // Repaint where the sparks were (to erase them) and where they are now.
-    const QRegion region = sparkRegion();
+    updateKeepClear();
+    // Repaint where the sparks were (to erase them) and where they are now; never where the
+    // winners' text stands, which the overlay leaves to the window below.
+    const QRegion region = sparkRegion().subtracted(m_clear);
     m_lastRepaint = region.united(m_lastRegion);
     update(m_lastRepaint);
     m_lastRegion = region;
