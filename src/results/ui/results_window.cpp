@@ -306,6 +306,14 @@ bool ResultsWindow::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
+void ResultsWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void ResultsWindow::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
     close();
