@@ -55,7 +55,9 @@ SettingsFrame::SettingsFrame(QWidget* parent) : QFrame(parent) {
 }
 
 void SettingsFrame::buildParts() {
-    m_title = makeLabel(this, names::kSettingsTitle, {6, -1, 69, 24}, QStringLiteral("● 奖项设置"));
+    // The title starts right of the icon, so its ● stays in sight.
+    m_title =
+        makeLabel(this, names::kSettingsTitle, {22, -1, 80, 24}, QStringLiteral("● 奖项设置"));
     QFont titleFont = m_title->font();
     titleFont.setPixelSize(13);
     titleFont.setBold(true);
