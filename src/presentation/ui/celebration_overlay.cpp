@@ -1,6 +1,7 @@
 #include "presentation/ui/celebration_overlay.h"
 
 #include <QCloseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QRadialGradient>
 #include <QTimer>
@@ -165,10 +166,12 @@ const QPixmap& CelebrationOverlay::glow(quint32 colour, int diameter) {
     auto found = m_glows.find(key);
     if (found != m_glows.end())
         return *found;
-    QImage image(diameter, diameter, QImage::Format_ARGB32_Premultiplied);
+    // Made in device pixels: on a high-density screen the glow is as fine as the screen.
+    const int pixels = qMax(1, qRound(diameter * m_spriteRatio));
+    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    const qreal r = diameter / 2.0;
+    const qreal r = pixels / 2.0;
     QRadialGradient gradient(r, r, r);
     gradient.setColorAt(0.0, QColor(255, 255, 255, 255));
     gradient.setColorAt(0.16, rgb(colour, 255));
@@ -177,7 +180,9 @@ const QPixmap& CelebrationOverlay::glow(quint32 colour, int diameter) {
     gradient.setColorAt(1.0, rgb(colour, 0));
     painter.fillRect(image.rect(), gradient);
     painter.end();
-    return *m_glows.insert(key, QPixmap::fromImage(image));
+    QPixmap sprite = QPixmap::fromImage(image);
+    sprite.setDevicePixelRatio(m_spriteRatio);
+    return *m_glows.insert(key, sprite);
 }
 
 void CelebrationOverlay::drawGlow(QPainter& painter, quint32 colour, float x, float y,
@@ -196,10 +201,21 @@ void CelebrationOverlay::drawGlow(QPainter& painter, quint32 colour, float x, fl
     painter.drawPixmap(left, top, glow(colour, size));
 }
 
+// The density of what is painted on: the screen's, or an image's when rendered into one.
+void CelebrationOverlay::matchSpritesTo(QPainter& painter) {
+    const qreal ratio =
+        std::max(devicePixelRatioF(), painter.paintEngine()->paintDevice()->devicePixelRatioF());
+    if (ratio != m_spriteRatio) {
+        m_spriteRatio = ratio;
+        m_glows.clear();
+    }
+}
+
 void CelebrationOverlay::paintEvent(QPaintEvent* event) {
     using fireworks::SparkKind;
     QPainter painter(this);
     m_paintBounds = event->rect();
+    matchSpritesTo(painter);
     const float t = float(m_show.elapsed());
     for (const fireworks::Spark& s : m_show.sparks()) {
         const float fade = s.fade();

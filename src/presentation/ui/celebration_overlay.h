@@ -61,6 +61,7 @@ class CelebrationOverlay : public QWidget {
     void updateKeepClear();
     QRegion sparkRegion() const;
     const QPixmap& glow(quint32 colour, int diameter);
+    void matchSpritesTo(QPainter& painter);
     void drawGlow(QPainter& painter, quint32 colour, float x, float y, float diameter,
                   float opacity);
 
@@ -74,7 +75,8 @@ class CelebrationOverlay : public QWidget {
     QRegion m_lastRepaint;
     int m_framesPainted = 0;
     bool m_finished = false;
-    QHash<quint64, QPixmap> m_glows;
+    QHash<quint64, QPixmap> m_glows; // by colour and diameter, at m_spriteRatio
+    qreal m_spriteRatio = 1.0;
     QRect m_paintBounds;
     KeepClear m_keepClear;
     QRegion m_clear;

@@ -14,6 +14,7 @@
 
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -46,6 +47,19 @@ DrawWindow::DrawWindow(QWidget* parent)
 }
 
 DrawWindow::~DrawWindow() = default;
+
+QScreen* DrawWindow::stageScreen() const {
+    if (m_stageScreen && QGuiApplication::screens().contains(m_stageScreen.data()))
+        return m_stageScreen.data();
+    return QGuiApplication::primaryScreen();
+}
+
+void DrawWindow::setStageScreen(QScreen* screen) {
+    m_stageScreen = screen;
+    if (screen)
+        setScreen(screen);
+    emit stageScreenChanged();
+}
 
 void DrawWindow::buildControls() {
     const auto table = stage::drawScreenControls();
@@ -190,11 +204,18 @@ void DrawWindow::paintEvent(QPaintEvent* event) {
     painter.fillRect(dirty, m_backgroundColour);
     if (m_background.isNull())
         return;
-    if (m_scaledBackground.size() != size()) {
+    // Scaled once to the window's size in device pixels, so a high-density screen (200 %)
+    // shows the picture at its full resolution rather than enlarged.
+    const qreal ratio = devicePixelRatioF();
+    const QSize devicePixels = (QSizeF(size()) * ratio).toSize();
+    if (m_scaledBackground.size() != devicePixels ||
+        m_scaledBackground.devicePixelRatio() != ratio) {
         m_scaledBackground =
-            m_background.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            m_background.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_scaledBackground.setDevicePixelRatio(ratio);
     }
-    painter.drawPixmap(dirty, m_scaledBackground, dirty);
+    const QRectF source(QPointF(dirty.topLeft()) * ratio, QSizeF(dirty.size()) * ratio);
+    painter.drawPixmap(QRectF(dirty), m_scaledBackground, source);
 }
 
 void DrawWindow::resizeEvent(QResizeEvent* event) {
