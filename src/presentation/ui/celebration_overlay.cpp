@@ -10,7 +10,7 @@
 
 namespace {
 constexpr int kSprite = 64; // glow sprite size; sparks scale it down
-constexpr int kTile = 96;   // repaint granularity in pixels
+constexpr int kTile = 64;   // repaint granularity in pixels
 constexpr float kTau = 6.28318530718f;
 
 QColor rgb(quint32 colour, int alpha) {
@@ -187,7 +187,7 @@ const QPixmap& CelebrationOverlay::glow(quint32 colour, int diameter) {
 
 void CelebrationOverlay::drawGlow(QPainter& painter, quint32 colour, float x, float y,
                                   float diameter, float opacity) {
-    if (opacity <= 0.03f || diameter < 1.5f)
+    if (opacity <= 0.05f || diameter < 1.5f)
         return;
     // Large glows come in steps of 8 pixels, so a shrinking flash needs few sprites.
     int size = int(diameter + 0.5f);
