@@ -52,17 +52,10 @@ QRegion CelebrationOverlay::sparkArea() const {
     return QRegion(rect()).subtracted(m_clear);
 }
 
-// Cuts the winners' text out of the overlay: the window below shows there untouched, and no
-// repaint of the overlay reaches it.
+// The winners' text as it stands now: the overlay never paints there, so the window below shows
+// untouched, and no repaint of the overlay reaches it (its painting is clipped there).
 void CelebrationOverlay::updateKeepClear() {
-    const QRegion clear = m_keepClear ? m_keepClear() : QRegion();
-    if (clear == m_clear)
-        return;
-    m_clear = clear;
-    if (clear.isEmpty())
-        clearMask();
-    else
-        setMask(sparkArea());
+    m_clear = m_keepClear ? m_keepClear() : QRegion();
 }
 
 void CelebrationOverlay::start() {
@@ -82,7 +75,6 @@ bool CelebrationOverlay::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentWidget() && event->type() == QEvent::Resize) {
         setGeometry(parentWidget()->rect());
         m_show.resize(width(), height());
-        m_clear = QRegion();
         updateKeepClear();
     }
     return QWidget::eventFilter(watched, event);
@@ -216,6 +208,8 @@ void CelebrationOverlay::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     m_paintBounds = event->rect();
     matchSpritesTo(painter);
+    if (!m_clear.isEmpty())
+        painter.setClipRegion(sparkArea());
     const float t = float(m_show.elapsed());
     for (const fireworks::Spark& s : m_show.sparks()) {
         const float fade = s.fade();

@@ -14,7 +14,7 @@ class QTimer;
 
 // The fireworks over the draw window: a child widget covering the whole stage that paints only
 // the sparks, and lets every mouse click through to the window below (a new draw can start while
-// it plays). The rectangles of the winners' text are cut out of it (its mask), so no spark ever
+// it plays). It never paints over the rectangles of the winners' text, so no spark ever
 // crosses a name. It animates at about 60 frames a second, repainting only the parts of the
 // screen the sparks touch, and closes itself when its time is up.
 class CelebrationOverlay : public QWidget {
