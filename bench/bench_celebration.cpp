@@ -1,43 +1,89 @@
-// The cost of one frame of the celebration fireworks on a 1920 x 1080 draw window: moving the
-// show on and painting the sparks into the parts of the screen they touch. At 60 frames a
-// second a frame has 16.7 ms; the show should take a small part of that.
+// The cost of one frame of the celebration fireworks over the draw window with a background
+// picture: moving the show on, then repainting the parts of the screen the sparks touched (the
+// window's background there and the sparks over it), as the window system asks for 60 times a
+// second. Two screens: 1920 x 1080, and 3840 x 2160 at a 200 % scale (the same window in
+// logical pixels, painted at device pixel ratio 2). At 60 frames a second a frame has 16.7 ms;
+// cpu_share_at_60fps is the share of one core the show takes (frame time x 60).
 #include "presentation/ui/celebration_overlay.h"
 #include "quiet_services.h"
+#include "stage/ui/draw_window.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QImage>
-#include <QWidget>
+#include <QLinearGradient>
+#include <QPainter>
 #include <benchmark/benchmark.h>
+#include <chrono>
 
 namespace {
+
+// A full-HD photograph-like background (a JPEG with gradients and noise-free shapes).
+QByteArray backgroundJpeg() {
+    QImage image(3840, 2160, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient sky(0, 0, 0, image.height());
+    sky.setColorAt(0, QColor(120, 10, 20));
+    sky.setColorAt(1, QColor(250, 180, 60));
+    painter.fillRect(image.rect(), sky);
+    for (int i = 0; i < 40; ++i)
+        painter.fillRect(QRect(i * 97, 1200 + (i % 7) * 40, 80, 900), QColor(90, 20 + i, 30));
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 85);
+    return bytes;
+}
+
 void celebrationFrame(benchmark::State& state) {
     const auto style = fireworks::Style(state.range(0));
-    QWidget stage;
+    const qreal ratio = qreal(state.range(1));
+    DrawWindow stage;
     stage.resize(1920, 1080);
-    QImage screen(stage.size(), QImage::Format_ARGB32_Premultiplied);
+    stage.setBackgroundPicture(backgroundJpeg());
+    QImage screen(QSize(1920, 1080) * ratio, QImage::Format_ARGB32_Premultiplied);
+    screen.setDevicePixelRatio(ratio);
     int frames = 0;
     qint64 pixels = 0;
+    double seconds = 0;
     auto* overlay = new CelebrationOverlay(&stage, style, 4242);
+    overlay->show();
     for (auto _ : state) {
         // A whole show, frame by frame, then a fresh one.
         if (frames == 240) {
             delete overlay;
             overlay = new CelebrationOverlay(&stage, style, 4242 + frames);
+            overlay->show();
             frames = 0;
         }
+        const auto begin = std::chrono::steady_clock::now();
         overlay->advanceFrame(1.0 / 60);
         const QRegion repaint = overlay->lastRepaint();
-        overlay->render(&screen, repaint.boundingRect().topLeft(), repaint, QWidget::RenderFlags());
+        stage.render(&screen, repaint.boundingRect().topLeft(), repaint,
+                     QWidget::DrawChildren | QWidget::DrawWindowBackground);
+        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - begin;
+        state.SetIterationTime(spent.count());
+        seconds += spent.count();
         pixels += qint64(repaint.boundingRect().width()) * repaint.boundingRect().height();
         ++frames;
     }
     state.counters["repaint_box_share"] = benchmark::Counter(
         double(pixels) / (double(state.iterations()) * 1920 * 1080), benchmark::Counter::kDefaults);
+    state.counters["cpu_share_at_60fps"] =
+        benchmark::Counter(60.0 * seconds / double(state.iterations()));
     delete overlay;
 }
 } // namespace
 
-BENCHMARK(celebrationFrame)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(720);
+// Arguments: the show's style (1..3) and the device pixel ratio (1: 1920 x 1080, 2: 3840 x 2160
+// at 200 %).
+BENCHMARK(celebrationFrame)
+    ->ArgsProduct({{1, 2, 3}, {1, 2}})
+    ->ArgNames({"style", "ratio"})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(720);
 
 int main(int argc, char** argv) {
     return runGuiBenchmarks(argc, argv);

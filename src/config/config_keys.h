@@ -14,6 +14,9 @@ inline constexpr ConfigKey kMainTitle{"zbt", "zbt"};
 inline constexpr ConfigKey kSubtitle{"zbt", "fbt"};
 inline constexpr ConfigKey kResultsTitle{"zbt", "cjjgbt"};
 inline constexpr ConfigKey kWindowMode{"zbt", "界面大小"};
+// The name of the screen the draw window shows on (the projector of an extended desktop);
+// missing, or naming a screen that is not attached, means the primary screen.
+inline constexpr ConfigKey kStageScreen{"zbt", "显示屏幕"};
 inline constexpr ConfigKey kRowMode{"zbt", "显示方式"};
 inline constexpr ConfigKey kDisableEffects{"zbt", "禁用特效"};
 inline constexpr ConfigKey kAutoStop{"zbt", "自动停止"};

@@ -37,6 +37,8 @@ struct FontChoice {
     bool underline = false;
     bool strikeOut = false;
     quint32 colour = 0; // 0x00BBGGRR
+
+    bool operator==(const FontChoice&) const = default;
 };
 
 // What a save-file dialog offers.

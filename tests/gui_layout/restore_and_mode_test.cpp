@@ -2,9 +2,11 @@
 #include "platform/ui/image_button.h"
 #include "presentation/ui/prize_picture_box.h"
 #include "stage/ui/level_selector.h"
+#include "stage/ui/screen_menu.h"
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QScreen>
 
 namespace {
@@ -137,4 +139,15 @@ TEST_F(RestoreTest, TheStoredModeIsAppliedAndWrittenBack) {
         EXPECT_EQ(f.program().config().read(keys::kWindowMode), codec::cp(c.written));
         f.destroy();
     }
+}
+
+TEST_F(LayoutTest, WithOneScreenTheWindowSizeMenuOffersNoScreenChoice) {
+    ASSERT_EQ(QGuiApplication::screens().size(), 1);
+    EXPECT_TRUE(f.program().layoutEditor().screenMenu().entries().isEmpty());
+    EXPECT_EQ(window().menu().windowSize->findChild<QAction*>(QStringLiteral("screenChoice1")),
+              nullptr);
+    EXPECT_EQ(window().stageScreen(), QGuiApplication::primaryScreen());
+    window().menu().fullScreen->trigger();
+    EXPECT_EQ(window().geometry(), QGuiApplication::primaryScreen()->geometry());
+    EXPECT_TRUE(f.program().config().read(keys::kStageScreen).isEmpty());
 }

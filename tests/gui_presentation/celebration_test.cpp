@@ -4,6 +4,7 @@
 #include "presentation/ui/celebration_overlay.h"
 #include "support/fakes.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -131,4 +132,64 @@ TEST_F(CelebrationTest, FollowsTheWindowWhenItIsResized) {
     celebration.celebrate();
     stage.resize(900, 500);
     EXPECT_EQ(celebration.overlay()->geometry(), QRect(0, 0, 900, 500));
+}
+
+// Sparks fill the middle of the stage, where a winners' text stands, while the show runs.
+class KeepClearTest : public CelebrationTest {
+  protected:
+    KeepClearTest() {
+        stage.setStyleSheet(QStringLiteral("background: black"));
+        stage.setAutoFillBackground(true);
+        names = new QLabel(QStringLiteral("张三 13800000000\n李四 13900000000"), &stage);
+        names->setStyleSheet(QStringLiteral("color: yellow; font-size: 40px"));
+        names->setGeometry(80, 90, 480, 300);
+        celebration.setDurationMs(60000);
+    }
+
+    // Runs the show by hand until its sparks have crossed the names' rectangle; returns
+    // whether the names looked the same on every frame.
+    bool namesStayUntouched() {
+        const QImage before = stage.grab(names->geometry()).toImage();
+        celebration.celebrate();
+        CelebrationOverlay* overlay = celebration.overlay();
+        bool sparksCrossed = false;
+        bool untouched = true;
+        for (int frame = 0; frame < 150; ++frame) {
+            overlay->advanceFrame(1.0 / 60);
+            for (const fireworks::Spark& s : overlay->fireworkShow().sparks())
+                sparksCrossed |= names->geometry().contains(QPoint(int(s.x), int(s.y)));
+            if (frame % 15 == 0)
+                untouched &= stage.grab(names->geometry()).toImage() == before;
+        }
+        EXPECT_TRUE(sparksCrossed) << "the show never reached the names";
+        return untouched;
+    }
+
+    QLabel* names = nullptr;
+};
+
+TEST_F(KeepClearTest, WithoutAKeptRegionSparksCoverTheNames) {
+    EXPECT_FALSE(namesStayUntouched());
+}
+
+TEST_F(KeepClearTest, SparksNeverCoverTheNamesKeptClear) {
+    celebration.setKeepClear([this] { return QRegion(names->geometry()); });
+    EXPECT_TRUE(namesStayUntouched());
+    const CelebrationOverlay* overlay = celebration.overlay();
+    EXPECT_FALSE(overlay->sparkArea().intersects(names->geometry()));
+    EXPECT_FALSE(overlay->lastRepaint().intersects(names->geometry()));
+    // The rest of the stage is theirs.
+    EXPECT_TRUE(overlay->sparkArea().contains(QPoint(20, 20)));
+    EXPECT_TRUE(overlay->sparkArea().contains(QPoint(620, 460)));
+}
+
+TEST_F(KeepClearTest, TheKeptRegionFollowsTheTextWhileTheShowRuns) {
+    QRegion kept(names->geometry());
+    celebration.setKeepClear([&kept] { return kept; });
+    celebration.celebrate();
+    CelebrationOverlay* overlay = celebration.overlay();
+    kept = QRegion(0, 0, 100, 50);
+    overlay->advanceFrame(1.0 / 60);
+    EXPECT_FALSE(overlay->sparkArea().intersects(QRect(0, 0, 100, 50)));
+    EXPECT_TRUE(overlay->sparkArea().intersects(names->geometry()));
 }

@@ -123,3 +123,34 @@ TEST_F(RecordsInWindowTest, InitialisationKeepsTheTitlesAsShownAndRestarts) {
     EXPECT_EQ(fakes.shell.started[0].second, QStringList{temp.folder().dir()});
     EXPECT_EQ(fakes.shell.exitCodes, QVector<int>{0});
 }
+
+namespace {
+// A key as the platform delivers it: to the window that is active, if any.
+testing::AssertionResult pressOnActiveWindow(Qt::Key key) {
+    if (!QTest::qWaitFor([] { return QApplication::activeWindow() != nullptr; }, 1000))
+        return testing::AssertionFailure() << "no window is active to take the key";
+    QTest::keyClick(QApplication::activeWindow(), key);
+    return testing::AssertionSuccess();
+}
+} // namespace
+
+TEST_F(RecordsInWindowTest, F1F1F1OpensClosesAndOpensWithoutAClickBetween) {
+    int opened = 0;
+    const auto closeWithF1 = [&](ResultsWindow* results) {
+        ++opened;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == results; }, 1000))
+            << "the results window did not take the keyboard";
+        // Escape is not one of the ways to close it.
+        EXPECT_TRUE(pressOnActiveWindow(Qt::Key_Escape));
+        EXPECT_TRUE(results->isVisible());
+        EXPECT_TRUE(pressOnActiveWindow(Qt::Key_F1));
+        EXPECT_FALSE(results->isVisible());
+    };
+    EXPECT_TRUE(
+        whileResultsOpen(closeWithF1, [] { EXPECT_TRUE(pressOnActiveWindow(Qt::Key_F1)); }));
+    // The draw window takes the keyboard back as the results window closes.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }, 1000));
+    EXPECT_TRUE(
+        whileResultsOpen(closeWithF1, [] { EXPECT_TRUE(pressOnActiveWindow(Qt::Key_F1)); }));
+    EXPECT_EQ(opened, 2);
+}

@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QStyle>
 
 namespace {
 
@@ -32,7 +33,7 @@ const ExpectedControl kControls[] = {
     {"透明标签_开关", "TransparentLabel", {0, 0, 40, 40}, false},
     {"外形框1", "SettingsFrame", {16, 144, 268, 464}, false},
     {"图片框1", "QLabel", {4, 3, 16, 16}, true},
-    {"透明标签2", "TransparentLabel", {6, -1, 69, 24}, true},
+    {"透明标签2", "TransparentLabel", {22, -1, 80, 24}, true},
     {"透明标签1", "TransparentLabel", {22, 27, 234, 16}, true},
     {"标签8", "TransparentLabel", {241, 3, 20, 17}, true},
 };
@@ -86,6 +87,13 @@ TEST_F(WindowTest, CaptionTextsAndHintsAreTheDesignedOnes) {
     EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(find<QLabel>("透明标签_奖项等级")->text(), QStringLiteral("选择奖项等级："));
     EXPECT_EQ(find<QLabel>("透明标签2")->text(), QStringLiteral("● 奖项设置"));
+    // The panel title's ● and the rest of its text show beside the icon, not under it.
+    const QLabel* title = find<QLabel>("透明标签2");
+    const QRect text = QStyle::alignedRect(
+        Qt::LeftToRight, title->alignment(),
+        title->fontMetrics().size(Qt::TextSingleLine, title->text()), title->geometry());
+    EXPECT_FALSE(text.intersects(find<QLabel>("图片框1")->geometry()));
+    EXPECT_TRUE(title->geometry().contains(text));
     EXPECT_EQ(find<QLabel>("透明标签1")->text(),
               QStringLiteral("奖项     名额  一次抽几名   奖品图片"));
     EXPECT_EQ(find<ImageButton>("超级按钮_开始")->text(), QStringLiteral("开始"));

@@ -8,6 +8,8 @@
 #include "platform/event_folder.h"
 #include "presentation/ui/loading_window.h"
 
+#include <QApplication>
+
 namespace progress_saver {
 namespace {
 constexpr msgbox::Style kErrorStyle = msgbox::kOkStop;
@@ -19,6 +21,9 @@ bool save(const EventFolder& folder, ConfigFile& config, DrawEngine& engine, Dia
     {
         LoadingWindow saving(LoadingWindow::savingText());
         saving.setEventName(folder.name());
+        // Over the draw window, on the screen it shows on.
+        if (const QWidget* active = QApplication::activeWindow())
+            saving.setScreen(active->screen());
         saving.showCentred();
         saved = progress_file::save(folder, config, engine.state(), engine.pool(), &error);
     }

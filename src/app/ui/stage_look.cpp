@@ -22,9 +22,10 @@
 namespace stage_look {
 namespace {
 
-QSize screenSize() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().size() : QSize(1024, 768);
+// The screen the draw window shows on (the projector when the operator chose one).
+QRect screenArea(const DrawWindow& window) {
+    const QScreen* screen = window.stageScreen();
+    return screen ? screen->geometry() : QRect(0, 0, 1024, 768);
 }
 
 void setWidth(QWidget* widget, int width) {
@@ -44,9 +45,8 @@ int titleHeight(const QWidget* title) {
 } // namespace
 
 void sizeToScreen(DrawWindow& window) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    window.setGeometry(screen ? screen->geometry() : QRect(QPoint(0, 0), screenSize()));
-    const int width = screenSize().width();
+    window.setGeometry(screenArea(window));
+    const int width = screenArea(window).width();
     setWidth(window.mainTitle(), width);
     setWidth(window.congratsLabel(), width);
     setWidth(window.subtitle(), width);
@@ -77,7 +77,7 @@ void loadBackground(DrawWindow& window, const EventFolder& folder) {
 }
 
 void applyDefaultLayout(DrawWindow& window) {
-    const QSize screen = screenSize();
+    const QSize screen = screenArea(window).size();
     for (ImageButton* button : {window.startButton(), window.stopButton()})
         setLeft(button, conv::truncToInt(screen.width() / 2.0 - button->width() / 2.0));
     window.winnersLabel()->setGeometry(0, window.winnersLabel()->y(), screen.width(),

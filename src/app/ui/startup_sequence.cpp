@@ -20,6 +20,7 @@
 #include "stage/ui/draw_window.h"
 #include "stage/ui/layout_editor.h"
 #include "stage/ui/popup_menu.h"
+#include "stage/ui/window_mode.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -31,6 +32,8 @@ bool StartupSequence::run() {
     DrawWindow& window = m_parts.window;
     const Services services = m_parts.services;
 
+    // The screen the operator chose for the show (the projector), when it is attached.
+    window_mode::chooseStoredScreen(window, m_parts.config);
     stage_look::sizeToScreen(window);
     stage_look::showTitles(window, m_parts.config);
     stage_look::placeButtonHandle(window);
@@ -49,6 +52,7 @@ bool StartupSequence::run() {
 
     LoadingWindow loading(LoadingWindow::loadingText());
     loading.setEventName(m_parts.folder.name());
+    loading.setScreen(window.stageScreen());
     loading.showCentred();
     loadPool(source, loading);
 

@@ -6,11 +6,28 @@
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace {
+
+// The installed face and style that draw this font: the panel lists only installed faces, so
+// a designed face such as 宋体 is found through the face that stands in for it.
+QFont shownFont(const QFont& font) {
+    const QFontInfo shown(font);
+    QFont result(shown.family());
+    result.setStyleName(shown.styleName());
+    result.setPointSize(font.pointSize() > 0 ? font.pointSize() : shown.pointSize());
+    result.setUnderline(font.underline());
+    result.setStrikeOut(font.strikeOut());
+    return result;
+}
+
+} // namespace
 
 FontColourDialog::FontColourDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("字体"));
@@ -58,12 +75,16 @@ void FontColourDialog::pickColour() {
 }
 
 void FontColourDialog::setChoice(const FontChoice& current) {
-    m_fonts->setCurrentFont(fontWithChoice(QFont(), current));
+    m_fonts->setCurrentFont(shownFont(fontWithChoice(QFont(), current)));
     setColour(colourFromColorref(current.colour));
+    m_offered = current;
+    m_offeredPanel = m_fonts->currentFont();
 }
 
 FontChoice FontColourDialog::choice() const {
     const QFont font = m_fonts->currentFont();
+    if (m_offered && font == m_offeredPanel && colorrefFromColour(m_colour) == m_offered->colour)
+        return *m_offered;
     const int points = font.pointSize() > 0 ? font.pointSize() : qRound(font.pointSizeF());
     return fontChoiceOf(font, points, m_colour);
 }

@@ -4,6 +4,8 @@
 
 #include <QColor>
 #include <QDialog>
+#include <QFont>
+#include <optional>
 
 class QFontDialog;
 class QPushButton;
@@ -15,8 +17,11 @@ class FontColourDialog : public QDialog {
   public:
     explicit FontColourDialog(QWidget* parent = nullptr);
 
+    // What the operator chose. When nothing was changed since setChoice(), exactly the choice
+    // given there, so confirming without a change changes nothing.
     FontChoice choice() const;
-    // Opens on this font and colour.
+    // Opens on this font and colour: on the face and style that really show for it (a face
+    // that is not installed shows through its substitute), at its size.
     void setChoice(const FontChoice& current);
     void setColour(const QColor& colour);
 
@@ -26,4 +31,6 @@ class FontColourDialog : public QDialog {
     QFontDialog* m_fonts = nullptr;
     QPushButton* m_swatch = nullptr;
     QColor m_colour = Qt::black;
+    std::optional<FontChoice> m_offered;
+    QFont m_offeredPanel; // the panel's font right after setChoice()
 };

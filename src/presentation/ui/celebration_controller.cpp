@@ -20,6 +20,7 @@ void CelebrationController::celebrate() {
     const quint32 showSeed = m_random.state();
     m_overlay = new CelebrationOverlay(&m_stage, fireworks::Style(style), showSeed, m_durationMs);
     connect(m_overlay, &CelebrationOverlay::finished, this, &CelebrationController::finished);
+    m_overlay->setKeepClear(m_keepClear);
     m_overlay->start();
     emit started(style);
     emit focusStartButtonRequested();

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QRegion>
 #include <functional>
 
 class CelebrationOverlay;
@@ -18,6 +19,11 @@ class CelebrationController : public QObject {
     using EffectsDisabled = std::function<bool()>;
     CelebrationController(QWidget& stage, EffectsDisabled effectsDisabled, LibraryRandom& random,
                           QObject* parent = nullptr);
+
+    // Where the sparks must leave the stage alone (the winners' text), in the stage's
+    // coordinates; without one the sparks may go anywhere.
+    using KeepClear = std::function<QRegion()>;
+    void setKeepClear(KeepClear keepClear) { m_keepClear = std::move(keepClear); }
 
     // Tests shorten the show; the program keeps the default.
     void setDurationMs(int milliseconds) { m_durationMs = milliseconds; }
@@ -42,5 +48,6 @@ class CelebrationController : public QObject {
     EffectsDisabled m_effectsDisabled;
     LibraryRandom& m_random;
     int m_durationMs;
+    KeepClear m_keepClear;
     QPointer<CelebrationOverlay> m_overlay;
 };

@@ -1,6 +1,7 @@
 #include "presentation/ui/celebration_overlay.h"
 
 #include <QCloseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QRadialGradient>
 #include <QTimer>
@@ -9,7 +10,7 @@
 
 namespace {
 constexpr int kSprite = 64; // glow sprite size; sparks scale it down
-constexpr int kTile = 96;   // repaint granularity in pixels
+constexpr int kTile = 64;   // repaint granularity in pixels
 constexpr float kTau = 6.28318530718f;
 
 QColor rgb(quint32 colour, int alpha) {
@@ -42,9 +43,25 @@ CelebrationOverlay::CelebrationOverlay(QWidget* stage, fireworks::Style style, q
     connect(m_endTimer, &QTimer::timeout, this, &QWidget::close);
 }
 
+void CelebrationOverlay::setKeepClear(KeepClear keepClear) {
+    m_keepClear = std::move(keepClear);
+    updateKeepClear();
+}
+
+QRegion CelebrationOverlay::sparkArea() const {
+    return QRegion(rect()).subtracted(m_clear);
+}
+
+// The winners' text as it stands now: the overlay never paints there, so the window below shows
+// untouched, and no repaint of the overlay reaches it (its painting is clipped there).
+void CelebrationOverlay::updateKeepClear() {
+    m_clear = m_keepClear ? m_keepClear() : QRegion();
+}
+
 void CelebrationOverlay::start() {
     if (parentWidget())
         setGeometry(parentWidget()->rect());
+    updateKeepClear();
     raise();
     show();
     m_clock.start();
@@ -58,6 +75,7 @@ bool CelebrationOverlay::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentWidget() && event->type() == QEvent::Resize) {
         setGeometry(parentWidget()->rect());
         m_show.resize(width(), height());
+        updateKeepClear();
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -80,8 +98,10 @@ void CelebrationOverlay::tick() {
 
 void CelebrationOverlay::advanceFrame(double seconds) {
     m_show.advance(seconds);
-    // Repaint where the sparks were (to erase them) and where they are now.
-    const QRegion region = sparkRegion();
+    updateKeepClear();
+    // Repaint where the sparks were (to erase them) and where they are now; never where the
+    // winners' text stands, which the overlay leaves to the window below.
+    const QRegion region = sparkRegion().subtracted(m_clear);
     m_lastRepaint = region.united(m_lastRegion);
     update(m_lastRepaint);
     m_lastRegion = region;
@@ -138,10 +158,12 @@ const QPixmap& CelebrationOverlay::glow(quint32 colour, int diameter) {
     auto found = m_glows.find(key);
     if (found != m_glows.end())
         return *found;
-    QImage image(diameter, diameter, QImage::Format_ARGB32_Premultiplied);
+    // Made in device pixels: on a high-density screen the glow is as fine as the screen.
+    const int pixels = qMax(1, qRound(diameter * m_spriteRatio));
+    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    const qreal r = diameter / 2.0;
+    const qreal r = pixels / 2.0;
     QRadialGradient gradient(r, r, r);
     gradient.setColorAt(0.0, QColor(255, 255, 255, 255));
     gradient.setColorAt(0.16, rgb(colour, 255));
@@ -150,12 +172,14 @@ const QPixmap& CelebrationOverlay::glow(quint32 colour, int diameter) {
     gradient.setColorAt(1.0, rgb(colour, 0));
     painter.fillRect(image.rect(), gradient);
     painter.end();
-    return *m_glows.insert(key, QPixmap::fromImage(image));
+    QPixmap sprite = QPixmap::fromImage(image);
+    sprite.setDevicePixelRatio(m_spriteRatio);
+    return *m_glows.insert(key, sprite);
 }
 
 void CelebrationOverlay::drawGlow(QPainter& painter, quint32 colour, float x, float y,
                                   float diameter, float opacity) {
-    if (opacity <= 0.03f || diameter < 1.5f)
+    if (opacity <= 0.05f || diameter < 1.5f)
         return;
     // Large glows come in steps of 8 pixels, so a shrinking flash needs few sprites.
     int size = int(diameter + 0.5f);
@@ -169,10 +193,23 @@ void CelebrationOverlay::drawGlow(QPainter& painter, quint32 colour, float x, fl
     painter.drawPixmap(left, top, glow(colour, size));
 }
 
+// The density of what is painted on: the screen's, or an image's when rendered into one.
+void CelebrationOverlay::matchSpritesTo(QPainter& painter) {
+    const qreal ratio =
+        std::max(devicePixelRatioF(), painter.paintEngine()->paintDevice()->devicePixelRatioF());
+    if (ratio != m_spriteRatio) {
+        m_spriteRatio = ratio;
+        m_glows.clear();
+    }
+}
+
 void CelebrationOverlay::paintEvent(QPaintEvent* event) {
     using fireworks::SparkKind;
     QPainter painter(this);
     m_paintBounds = event->rect();
+    matchSpritesTo(painter);
+    if (!m_clear.isEmpty())
+        painter.setClipRegion(sparkArea());
     const float t = float(m_show.elapsed());
     for (const fireworks::Spark& s : m_show.sparks()) {
         const float fade = s.fade();

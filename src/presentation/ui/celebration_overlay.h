@@ -7,15 +7,16 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 class QTimer;
 
 // The fireworks over the draw window: a child widget covering the whole stage that paints only
-// the sparks, so the winners stay visible wherever there is no spark, and lets every mouse
-// click through to the window below (a new draw can start while it plays). It animates at about
-// 60 frames a second, repainting only the parts of the screen the sparks touch, and closes
-// itself when its time is up.
+// the sparks, and lets every mouse click through to the window below (a new draw can start while
+// it plays). It never paints over the rectangles of the winners' text, so no spark ever
+// crosses a name. It animates at about 60 frames a second, repainting only the parts of the
+// screen the sparks touch, and closes itself when its time is up.
 class CelebrationOverlay : public QWidget {
     Q_OBJECT
   public:
@@ -25,6 +26,13 @@ class CelebrationOverlay : public QWidget {
     // The overlay deletes itself once closed.
     CelebrationOverlay(QWidget* stage, fireworks::Style style, quint32 seed,
                        int durationMs = kDefaultDurationMs);
+
+    // The parts of the stage (in its coordinates) that sparks leave alone: where the winners'
+    // text stands. Asked at the start and at every frame, as the text may change meanwhile.
+    using KeepClear = std::function<QRegion()>;
+    void setKeepClear(KeepClear keepClear);
+    // The region the sparks may paint in: the stage minus what must stay clear.
+    QRegion sparkArea() const;
 
     // Covers the stage, comes to the front and starts the show and its time limit.
     void start();
@@ -50,8 +58,10 @@ class CelebrationOverlay : public QWidget {
 
   private:
     void tick();
+    void updateKeepClear();
     QRegion sparkRegion() const;
     const QPixmap& glow(quint32 colour, int diameter);
+    void matchSpritesTo(QPainter& painter);
     void drawGlow(QPainter& painter, quint32 colour, float x, float y, float diameter,
                   float opacity);
 
@@ -65,6 +75,9 @@ class CelebrationOverlay : public QWidget {
     QRegion m_lastRepaint;
     int m_framesPainted = 0;
     bool m_finished = false;
-    QHash<quint64, QPixmap> m_glows;
+    QHash<quint64, QPixmap> m_glows; // by colour and diameter, at m_spriteRatio
+    qreal m_spriteRatio = 1.0;
     QRect m_paintBounds;
+    KeepClear m_keepClear;
+    QRegion m_clear;
 };

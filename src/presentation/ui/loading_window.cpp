@@ -93,7 +93,8 @@ QString LoadingWindow::eventName() const {
 }
 
 void LoadingWindow::showCentred() {
-    QScreen* screen = QGuiApplication::primaryScreen();
+    // On the screen it was given (the draw window's), the primary one by default.
+    const QScreen* screen = this->screen();
     if (screen) {
         const QRect area = screen->geometry();
         move(area.center() - rect().center());

@@ -76,7 +76,12 @@ void PrizePictureBox::paintEvent(QPaintEvent*) {
         painter.drawImage(target, m_movie->currentImage());
         return;
     }
-    if (m_scaled.size() != target.size())
-        m_scaled = m_image.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // Scaled in device pixels: sharp on a high-density screen.
+    const qreal ratio = devicePixelRatioF();
+    const QSize devicePixels = (QSizeF(target.size()) * ratio).toSize();
+    if (m_scaled.size() != devicePixels || m_scaled.devicePixelRatio() != ratio) {
+        m_scaled = m_image.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_scaled.setDevicePixelRatio(ratio);
+    }
     painter.drawImage(target.topLeft(), m_scaled);
 }

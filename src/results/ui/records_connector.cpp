@@ -35,6 +35,10 @@ void RecordsConnector::openResultsWindow() {
                           m_log ? m_log->buffer() : QByteArray(), &m_window);
     m_open = &results;
     results.exec();
+    // The draw window takes the keyboard back at once, so the next F1 or space works without
+    // a click on it first.
+    m_window.raise();
+    m_window.activateWindow();
 }
 
 void RecordsConnector::toggleResultsWindow() {

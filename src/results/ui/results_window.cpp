@@ -52,8 +52,11 @@ ResultsWindow::ResultsWindow(ConfigFile& config, Services services, const QStrin
     setWindowTitle(QStringLiteral("抽奖结果"));
     setModal(true);
     setWindowFlag(Qt::FramelessWindowHint);
-    // Without a window manager a full-screen state alone leaves the window at its old size.
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    // On the draw window's screen (the projector). Without a window manager a full-screen
+    // state alone leaves the window at its old size.
+    QScreen* shown = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    setScreen(shown);
+    const QRect screen = shown->geometry();
     setGeometry(screen);
     setWindowState(Qt::WindowFullScreen);
     setAutoFillBackground(true);
@@ -304,6 +307,14 @@ bool ResultsWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void ResultsWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void ResultsWindow::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -18,7 +18,8 @@ class QTimer;
 // The full-screen, modal view of every result recorded so far, under a large title. It copies
 // the results text once when opened, creeps down one line every half second, and keeps its
 // own fonts, colours, title and alignment in peizhi.a, edited from its popup menu (right
-// button on the title or the text). A double-click anywhere closes it.
+// button on the title or the text). A double-click anywhere, "关闭" and F1 close it; Escape
+// does not (a stray key must not take the results off the projector).
 class ResultsWindow : public QDialog {
     Q_OBJECT
   public:
@@ -30,6 +31,7 @@ class ResultsWindow : public QDialog {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void buildControls(const QString& mainTitle, const QByteArray& resultsText);

@@ -63,7 +63,10 @@ FontCommands::FontCommands(DrawWindow& window, ConfigFile& config, Dialogs& dial
 void FontCommands::choose(Label label) {
     const Entry& entry = entryFor(label);
     QWidget* widget = labelWidget(label);
-    if (const std::optional<FontChoice> choice = m_dialogs.chooseFontFrom(currentChoice(widget)))
+    const FontChoice current = currentChoice(widget);
+    const std::optional<FontChoice> choice = m_dialogs.chooseFontFrom(current);
+    // Confirmed without a change: the label keeps its font exactly as it is.
+    if (choice && *choice != current)
         applyChoice(widget, *choice);
     // Cancelled or not, the stored font is the label's as it now stands.
     storeFont(widget, entry.fontKeys);

@@ -10,6 +10,7 @@
 #include "presentation/ui/prize_picture_box.h"
 #include "settings/ui/password_window.h"
 #include "settings/ui/prize_settings_panel.h"
+#include "stage/ui/announcement_area.h"
 #include "stage/ui/draw_window.h"
 #include "stage/ui/level_selector.h"
 #include "stage/ui/settings_frame.h"
@@ -33,6 +34,7 @@ PrizePanelConnector::PrizePanelConnector(DrawWindow& window, PrizeSettings& sett
     m_celebration = new CelebrationController(
         window, [&settings] { return settings.flag(PrizeSettings::Flag::DisableEffects); }, random,
         this);
+    m_celebration->setKeepClear([&window] { return announcement_area::textRegion(window); });
     connect(m_celebration, &CelebrationController::focusStartButtonRequested, this, [this] {
         if (ImageButton* start = m_window.startButton())
             start->setFocus();

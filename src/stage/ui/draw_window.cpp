@@ -14,6 +14,7 @@
 
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -46,6 +47,19 @@ DrawWindow::DrawWindow(QWidget* parent)
 }
 
 DrawWindow::~DrawWindow() = default;
+
+QScreen* DrawWindow::stageScreen() const {
+    if (m_stageScreen && QGuiApplication::screens().contains(m_stageScreen.data()))
+        return m_stageScreen.data();
+    return QGuiApplication::primaryScreen();
+}
+
+void DrawWindow::setStageScreen(QScreen* screen) {
+    m_stageScreen = screen;
+    if (screen)
+        setScreen(screen);
+    emit stageScreenChanged();
+}
 
 void DrawWindow::buildControls() {
     const auto table = stage::drawScreenControls();

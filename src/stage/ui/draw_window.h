@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QColor>
 #include <QPixmap>
+#include <QPointer>
+#include <QScreen>
 #include <QWidget>
 #include <functional>
 
@@ -49,6 +51,10 @@ class DrawWindow : public QWidget {
 
     // The popup menu "更换" and its named entries (menu().exit, menu().fullScreen, ...).
     const PopupMenu& menu() const { return m_menu; }
+    // The screen the window shows on (the operator's choice under "界面大小"); the primary
+    // screen until one is chosen, and again when the chosen one is detached.
+    QScreen* stageScreen() const;
+    void setStageScreen(QScreen* screen);
     QMenu* popupMenu() const { return m_menu.menu; }
     // Shows the popup menu at a screen position. By default the menu pops up without blocking;
     // setMenuPopper replaces how it is shown (tests).
@@ -70,6 +76,8 @@ class DrawWindow : public QWidget {
     void setCloseQuery(CloseQuery query) { m_closeQuery = std::move(query); }
 
   signals:
+    // setStageScreen() chose a screen.
+    void stageScreenChanged();
     // Space pressed while the window or the level selector has the focus and the settings
     // frame is hidden: the start button's action (or the stop while rolling) should run.
     void spaceStartRequested();
@@ -90,6 +98,7 @@ class DrawWindow : public QWidget {
 
     SettingsFrame* m_settingsFrame = nullptr;
     PopupMenu m_menu;
+    QPointer<QScreen> m_stageScreen;
     MenuPopper m_popper;
     CloseQuery m_closeQuery;
     InputRules* m_inputRules = nullptr;

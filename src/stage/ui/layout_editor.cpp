@@ -1,9 +1,12 @@
 #include "stage/ui/layout_editor.h"
 
 #include "config/config_file.h"
+#include "platform/conversions.h"
+#include "platform/ui/transparent_label.h"
 #include "stage/ui/control_dragger.h"
 #include "stage/ui/draw_window.h"
 #include "stage/ui/layout_elements.h"
+#include "stage/ui/screen_menu.h"
 #include "stage/ui/window_mode.h"
 
 #include <QAction>
@@ -15,6 +18,8 @@ LayoutEditor::LayoutEditor(DrawWindow& window, ConfigFile& config, QObject* pare
     connect(window.menu().windowed, &QAction::triggered, this, [this] { applyWindowMode(true); });
     connect(window.menu().fullScreen, &QAction::triggered, this,
             [this] { applyWindowMode(false); });
+    m_screenMenu = new ScreenMenu(window, this);
+    connect(m_screenMenu, &ScreenMenu::screenChosen, this, &LayoutEditor::moveToScreen);
     if (QWidget* picture = layout::widgetOf(window, layout::Element::Picture))
         picture->installEventFilter(this);
 }
@@ -34,8 +39,8 @@ bool LayoutEditor::eventFilter(QObject* watched, QEvent* event) {
 
 LayoutEditor::~LayoutEditor() = default;
 
-QSize LayoutEditor::screenSize() {
-    return window_mode::screenSize();
+QSize LayoutEditor::screenSize() const {
+    return window_mode::screenSize(m_window);
 }
 
 void LayoutEditor::restorePositions(QSize screen) {
@@ -63,4 +68,27 @@ void LayoutEditor::applyWindowMode(bool windowed) {
 
 void LayoutEditor::applyStoredWindowMode() {
     window_mode::applyStored(m_window, m_config);
+}
+
+void LayoutEditor::moveToScreen(QScreen* screen) {
+    const QSize before = screenSize();
+    window_mode::moveToScreen(m_window, m_config, screen);
+    const QSize after = screenSize();
+    if (before == after || before.isEmpty())
+        return;
+    const double sx = double(after.width()) / before.width();
+    const double sy = double(after.height()) / before.height();
+    for (const layout::Position& position : currentPositions()) {
+        if (QWidget* widget = layout::widgetOf(m_window, position.element))
+            widget->move(conv::floorToInt(position.pos.x() * sx),
+                         conv::floorToInt(position.pos.y() * sy));
+    }
+    layout::alignButtonGroup(m_window);
+    layout::placePrizeNameAbovePicture(m_window);
+    // The labels that span the screen keep spanning it.
+    for (QWidget* wide :
+         {static_cast<QWidget*>(m_window.mainTitle()), static_cast<QWidget*>(m_window.subtitle()),
+          static_cast<QWidget*>(m_window.congratsLabel()),
+          static_cast<QWidget*>(m_window.winnersLabel())})
+        wide->resize(conv::floorToInt(wide->width() * sx), wide->height());
 }

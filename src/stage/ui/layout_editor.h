@@ -9,6 +9,8 @@
 class ConfigFile;
 class ControlDragger;
 class DrawWindow;
+class QScreen;
+class ScreenMenu;
 
 // Layout editing of the draw screen: Ctrl-drags of the movable controls (each written to
 // peizhi.a the moment it ends), the saved layout carried to the current screen at start-up, the
@@ -19,15 +21,16 @@ class DrawWindow;
 //                            then shows in that mode with a plain show()
 //   restorePositions()       after the default layout, as the last placement
 //   writeExitPositions()     at exit: weizhi, then the eleven pairs of zweizhi
-// (the overloads with a size take the screen explicitly; without, the primary screen's size).
+// (the overloads with a size take the screen explicitly; without, the stage screen's size).
+// With several screens the operator also chooses the screen under "界面大小" (ScreenMenu).
 class LayoutEditor : public QObject {
     Q_OBJECT
   public:
     LayoutEditor(DrawWindow& window, ConfigFile& config, QObject* parent = nullptr);
     ~LayoutEditor() override;
 
-    // The primary screen's size, the size the layout is saved at and scaled to.
-    static QSize screenSize();
+    // The stage screen's size, the size the layout is saved at and scaled to.
+    QSize screenSize() const;
 
     // Moves every element whose position was saved to it, scaled from the saved screen size to
     // this one. Elements never saved keep their places.
@@ -44,6 +47,10 @@ class LayoutEditor : public QObject {
     // hidden (start-up): it then shows in this mode with show().
     void applyWindowMode(bool windowed);
     void applyStoredWindowMode();
+    // The operator chose another screen: the window moves there in its mode, and the screen
+    // elements keep their places in proportion to the screen's size.
+    void moveToScreen(QScreen* screen);
+    ScreenMenu& screenMenu() const { return *m_screenMenu; }
 
     ControlDragger& dragger() const { return *m_dragger; }
 
@@ -55,4 +62,5 @@ class LayoutEditor : public QObject {
     DrawWindow& m_window;
     ConfigFile& m_config;
     ControlDragger* m_dragger = nullptr;
+    ScreenMenu* m_screenMenu = nullptr;
 };

@@ -57,7 +57,7 @@ PopupMenu build(QWidget* parent) {
     m.exportResults = addEntry(menu, "exportResults", "导出抽奖结果");
     addAppearanceEntries(menu, m);
     m.minimise = addEntry(menu, "minimise", "最小化界面");
-    QMenu* size = addSubmenu(menu, "界面大小");
+    QMenu* size = m.windowSize = addSubmenu(menu, "界面大小");
     m.windowed = addEntry(size, "windowed", "窗口");
     m.fullScreen = addEntry(size, "fullScreen", "全屏");
     makeExclusivePair(m.fullScreen, m.windowed);

@@ -27,10 +27,13 @@ struct PopupMenu {
     QAction* minimise = nullptr;         // "最小化界面"
     QAction* windowed = nullptr;         // "界面大小" > "窗口"
     QAction* fullScreen = nullptr;       // "全屏", checked at start
-    QAction* forfeit = nullptr;          // "当前某中奖人放弃"
-    QAction* importList = nullptr;       // "导入参与名单…"
-    QAction* initialise = nullptr;       // "软件初始化"
-    QAction* exit = nullptr;             // "退出"
+    // The submenu "界面大小"; with several screens it also lists them (ScreenMenu), as entries
+    // named screenChoice1, screenChoice2, ...
+    QMenu* windowSize = nullptr;
+    QAction* forfeit = nullptr;    // "当前某中奖人放弃"
+    QAction* importList = nullptr; // "导入参与名单…"
+    QAction* initialise = nullptr; // "软件初始化"
+    QAction* exit = nullptr;       // "退出"
     // The last, disabled line that tells where the pool came from and which encoding the
     // participant list was read in.
     QAction* poolOrigin = nullptr;

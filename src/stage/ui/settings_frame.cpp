@@ -4,6 +4,7 @@
 #include "stage/control_names.h"
 
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -15,7 +16,10 @@ constexpr int kTitleBand = 20;
 
 // The 16 x 16 panel icon: a small gift box.
 QPixmap giftIcon() {
-    QPixmap pixmap(16, 16);
+    // Drawn at the screens' pixel density, so it stays crisp at 200 %.
+    const qreal ratio = qApp->devicePixelRatio();
+    QPixmap pixmap(QSize(16, 16) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
@@ -55,7 +59,9 @@ SettingsFrame::SettingsFrame(QWidget* parent) : QFrame(parent) {
 }
 
 void SettingsFrame::buildParts() {
-    m_title = makeLabel(this, names::kSettingsTitle, {6, -1, 69, 24}, QStringLiteral("● 奖项设置"));
+    // The title starts right of the icon, so its ● stays in sight.
+    m_title =
+        makeLabel(this, names::kSettingsTitle, {22, -1, 80, 24}, QStringLiteral("● 奖项设置"));
     QFont titleFont = m_title->font();
     titleFont.setPixelSize(13);
     titleFont.setBold(true);

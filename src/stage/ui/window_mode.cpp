@@ -17,17 +17,24 @@ namespace {
 const char kWindowedValue[] = "窗口";
 const char kFullScreenValue[] = "全屏";
 
+QRect screenArea(const DrawWindow& window) {
+    const QScreen* screen = window.stageScreen();
+    return screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+}
+
 } // namespace
 
-QSize screenSize() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().size() : QSize(1024, 768);
+QSize screenSize(const DrawWindow& window) {
+    return screenArea(window).size();
 }
 
 void apply(DrawWindow& window, ConfigFile& config, bool windowed) {
     const bool wasVisible = window.isVisible();
-    const QPoint position = window.pos();
-    const QSize screen = screenSize();
+    const QRect screen = screenArea(window);
+    QPoint position = window.pos();
+    // A window coming from another screen starts near the new screen's top-left corner.
+    if (!screen.contains(window.geometry().center()))
+        position = screen.topLeft() + QPoint(10, 10);
     // Changing the border makes a new native window, which hides the widget.
     if (window.windowFlags().testFlag(Qt::FramelessWindowHint) == windowed)
         window.setWindowFlag(Qt::FramelessWindowHint, !windowed);
@@ -39,7 +46,7 @@ void apply(DrawWindow& window, ConfigFile& config, bool windowed) {
         window.resize(conv::truncToInt(screen.width() - 20.0),
                       conv::truncToInt(screen.height() - 20.0));
     } else {
-        window.setGeometry(QRect(QPoint(0, 0), screen));
+        window.setGeometry(screen);
         window.setWindowState((window.windowState() & ~Qt::WindowMaximized) | Qt::WindowFullScreen);
     }
     if (wasVisible && !window.isVisible())
@@ -55,6 +62,28 @@ bool storedIsWindowed(const ConfigFile& config) {
 }
 
 void applyStored(DrawWindow& window, ConfigFile& config) {
+    apply(window, config, storedIsWindowed(config));
+}
+
+QScreen* storedScreen(const ConfigFile& config) {
+    const QString name = codec::toUnicode(config.read(keys::kStageScreen));
+    if (name.isEmpty())
+        return nullptr;
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen->name() == name)
+            return screen;
+    return nullptr;
+}
+
+void chooseStoredScreen(DrawWindow& window, const ConfigFile& config) {
+    window.setStageScreen(storedScreen(config));
+}
+
+void moveToScreen(DrawWindow& window, ConfigFile& config, QScreen* screen) {
+    if (!screen)
+        return;
+    window.setStageScreen(screen);
+    config.write(keys::kStageScreen, codec::fromUnicode(screen->name()));
     apply(window, config, storedIsWindowed(config));
 }
 
