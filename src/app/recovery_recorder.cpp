@@ -7,6 +7,7 @@
 
 #include <QRandomGenerator>
 #include <cstring>
+#include <limits>
 
 QString RecoveryRecorder::keptResultsName() const {
     return event_files::resultsBeforeRecovery(m_now().toString(QStringLiteral("yyyyMMdd-HHmmss")));
@@ -118,7 +119,8 @@ QByteArray RecoveryRecorder::takeInResultsBeyondRecord(const Found& found, const
     const QByteArray beyondRecord = onDisk.mid(found.state.results.size());
     for (const ResultsLog::WinnerLine& winner : ResultsLog::winnerLines(beyondRecord)) {
         const int level = levelOf ? levelOf(winner.levelName) : 0;
-        if (level > 0)
+        // The record's counts are whatever its file held: the largest one stays as it is.
+        if (level > 0 && state.drawnCount(level) < std::numeric_limits<int>::max())
             state.setDrawnCount(level, state.drawnCount(level) + 1);
         if (filter.allowRepeats)
             continue;
