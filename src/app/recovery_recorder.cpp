@@ -7,6 +7,7 @@
 
 #include <QRandomGenerator>
 #include <cstring>
+#include <limits>
 
 QString RecoveryRecorder::keptResultsName() const {
     return event_files::resultsBeforeRecovery(m_now().toString(QStringLiteral("yyyyMMdd-HHmmss")));
@@ -113,24 +114,18 @@ bool RecoveryRecorder::restore(const Found& found, const PoolFilter& filter, QSt
 QByteArray RecoveryRecorder::takeInResultsBeyondRecord(const Found& found, const QByteArray& onDisk,
                                                        const PoolFilter& filter,
                                                        const LevelOf& levelOf) {
-    const QByteArray separator = ResultsLog::resultSeparator();
     ParticipantPool& pool = m_engine.pool();
     DrawState& state = m_engine.state();
-    const QList<QByteArray> lines = onDisk.mid(found.state.results.size()).split('\n');
-    for (QByteArray line : lines) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-        const qsizetype at = line.lastIndexOf(separator);
-        if (at <= 0)
-            continue; // a forfeit line, or a line cut short: nothing to take out
-        const QByteArray entry = line.left(at);
-        const int level = levelOf ? levelOf(line.mid(at + separator.size())) : 0;
-        if (level > 0)
+    const QByteArray beyondRecord = onDisk.mid(found.state.results.size());
+    for (const ResultsLog::WinnerLine& winner : ResultsLog::winnerLines(beyondRecord)) {
+        const int level = levelOf ? levelOf(winner.levelName) : 0;
+        // The record's counts are whatever its file held: the largest one stays as it is.
+        if (level > 0 && state.drawnCount(level) < std::numeric_limits<int>::max())
             state.setDrawnCount(level, state.drawnCount(level) + 1);
         if (filter.allowRepeats)
             continue;
         for (std::size_t slot = 0; slot < pool.slotCount(); ++slot) {
-            if (pool.isSlotAlive(slot) && pool.slotEntry(slot) == entry) {
+            if (pool.isSlotAlive(slot) && pool.slotEntry(slot) == winner.entry) {
                 pool.removeSlot(slot);
                 break;
             }

@@ -20,9 +20,13 @@ bool isValidUtf8(const char* data, qsizetype size) {
 }
 
 Encoding detect(const QByteArray& bytes) {
-    if (hasBom(bytes) || utf8evidence::isChineseUtf8(bytes))
-        return Encoding::Utf8;
-    return Encoding::CodePage;
+    if (hasBom(bytes)) {
+        // Text after a mark that is not UTF-8 would turn into replacement characters.
+        return utf8evidence::isValidUtf8(bytes.constData() + 3, bytes.size() - 3)
+                   ? Encoding::Utf8
+                   : Encoding::CodePage;
+    }
+    return utf8evidence::isChineseUtf8(bytes) ? Encoding::Utf8 : Encoding::CodePage;
 }
 
 QByteArray toCodePage(QByteArray bytes, Encoding* detected) {

@@ -54,6 +54,19 @@ QByteArray ResultsLog::resultSeparator() {
     return QByteArrayLiteral("  ------  ");
 }
 
+QList<ResultsLog::WinnerLine> ResultsLog::winnerLines(const QByteArray& text) {
+    const QByteArray separator = resultSeparator();
+    QList<WinnerLine> winners;
+    for (QByteArray line : text.split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        const qsizetype at = line.lastIndexOf(separator);
+        if (at > 0)
+            winners.append({line.left(at), line.mid(at + separator.size())});
+    }
+    return winners;
+}
+
 void ResultsLog::appendResult(const QByteArray& entry, const QByteArray& levelName) {
     m_buffer += entry;
     m_buffer += resultSeparator();

@@ -17,6 +17,15 @@ class ResultsLog {
   public:
     // Between the entry and the level name of a result line: "  ------  ".
     static QByteArray resultSeparator();
+
+    // A winner's line read back: the text before its last separator and the text after it.
+    struct WinnerLine {
+        QByteArray entry;
+        QByteArray levelName;
+    };
+    // The winner lines of a results text, in order. Lines end at LF (a CR before it is
+    // dropped); a forfeit line, a line cut short and a line without an entry are no winners.
+    static QList<WinnerLine> winnerLines(const QByteArray& text);
     using Now = std::function<QDateTime()>;
 
     // now gives the date for the name of a kept earlier file (the local time when empty).

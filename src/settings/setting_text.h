@@ -11,9 +11,10 @@
 inline constexpr char kSettingTextAlphabet[] =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghijklmnopqrstuvwxyz";
 
-// An alphabet must have at least kMinSettingTextAlphabet characters: the second character of
-// a byte has index up to (255 / n) * 8 + 7.
-inline constexpr int kMinSettingTextAlphabet = 40;
+// An alphabet must have at least kMinSettingTextAlphabet distinct characters: the second
+// character of a byte has index up to (255 / n) * 8 + 7, which must stay below n (47 for n = 48,
+// but 55 for n = 40).
+inline constexpr int kMinSettingTextAlphabet = 48;
 
 // Code-page bytes in, alphabet characters out (twice as many). Empty in, empty out.
 QByteArray EncodeSettingText(const QByteArray& text,

@@ -116,6 +116,12 @@ TEST(PoolLoaderTest, Utf8ListsAreConvertedToTheCodePage) {
         << "ASCII after a byte-order mark";
 }
 
+TEST(PoolLoaderTest, GbkTextAfterAByteOrderMarkKeepsItsBytes) {
+    // Converting would have turned every GBK character into a replacement character.
+    const QByteArray gbk = cp("张三\r\n李四\r\n");
+    EXPECT_EQ(load("\xEF\xBB\xBF" + gbk), (Entries{"\xEF\xBB\xBF" + cp("张三"), cp("李四")}));
+}
+
 TEST(PoolLoaderTest, CharactersOutsideGbkSurviveTheConversion) {
     // 𠀀 (U+20000) is not in GBK; GB18030 holds it as four bytes.
     const QByteArray utf8 = QByteArray("\xF0\xA0\x80\x80\n");
@@ -187,6 +193,8 @@ INSTANTIATE_TEST_SUITE_P(
         EncodingCase{"Utf8WithMark", "\xEF\xBB\xBF" + kUtf8Names, Encoding::Utf8},
         EncodingCase{"Utf8LatinWithMark", "\xEF\xBB\xBFJos\xC3\xA9\n", Encoding::Utf8},
         EncodingCase{"MarkOnly", "\xEF\xBB\xBF", Encoding::Utf8},
+        EncodingCase{"MarkBeforeGbkText", "\xEF\xBB\xBF" + cp("张三\r\n李四\r\n"),
+                     Encoding::CodePage},
         EncodingCase{"AsciiWithUtf8AfterALongRun", QByteArray(1000, 'a') + "\n张三\n",
                      Encoding::Utf8}),
     [](const ::testing::TestParamInfo<EncodingCase>& info) {

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <csignal>
+#include <limits>
 #include <random>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -147,6 +148,23 @@ TEST_F(RecorderTest, RecoveryNeverCutsTheResultsFileBack) {
         // Back to the first run's record for the next case.
         recovery.recordAhead();
     }
+}
+
+TEST_F(RecorderTest, AWinnerBeyondARecordWithTheLargestCountLeavesTheCountAsItIs) {
+    loadNumberedPool(10);
+    recovery.beginRun();
+    draw("特等奖");
+    recovery.recordAhead();
+    recovery.waitForWrites();
+    RecoveryRecorder::Found found = recovery.findRecord();
+    ASSERT_EQ(found.status, RecoveryRecorder::Found::Status::Usable);
+    found.state.drawnCounts[0] = std::numeric_limits<int>::max(); // an altered record
+    temp.writeFile("\\抽奖结果.txt", engine.results().buffer() + engine.pool().entryAt(0) +
+                                         cp("  ------  特等奖\r\n"));
+    QString error;
+    ASSERT_TRUE(recovery.restore(found, {}, &error, [](const QByteArray&) { return 1; }));
+    EXPECT_EQ(engine.state().drawnCount(1), std::numeric_limits<int>::max());
+    EXPECT_EQ(engine.pool().count(), 6);
 }
 
 TEST_F(RecorderTest, RestoringGivesThePoolCountsAndResultsAndKeepsTheSlots) {

@@ -105,3 +105,12 @@ TEST(SettingText, AnotherAlphabetRoundTrips) {
     const QByteArray encoded = EncodeSettingText(text, reversed);
     EXPECT_EQ(DecodeSettingText(encoded, reversed), text);
 }
+
+TEST(SettingText, EveryByteRoundTripsWithTheShortestAlphabet) {
+    const QByteArray shortest = kAlphabet.left(kMinSettingTextAlphabet);
+    for (int b = 1; b <= 255; ++b)
+        for (int r = 0; r <= 5; ++r)
+            ASSERT_EQ(DecodeSettingText(encodeSettingByte(quint8(b), r, shortest), shortest),
+                      QByteArray(1, char(b)))
+                << b << " " << r;
+}
