@@ -1,20 +1,10 @@
 #include "platform/text_codec.h"
 #include "results/delimited_reader.h"
+#include "support/cell_rows.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QList<QStringList> rowsOf(const CellTable& table) {
-    QList<QStringList> rows;
-    for (int row = 0; row < table.rowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < table.columnCount(); ++column)
-            cells << table.cell(row, column).toString();
-        rows << cells;
-    }
-    return rows;
-}
 
 QByteArray gbk(const char* utf8) {
     return codec::cp(utf8);

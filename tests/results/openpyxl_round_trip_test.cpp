@@ -2,6 +2,7 @@
 #include "results/imported_columns.h"
 #include "results/list_import.h"
 #include "results/table_reader.h"
+#include "support/cell_rows.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -28,17 +29,6 @@ other = book.create_sheet("备用")
 other["A1"] = "别的"
 book.save(sys.argv[1])
 )";
-
-QList<QStringList> rowsOf(const CellTable& table) {
-    QList<QStringList> rows;
-    for (int row = 0; row < table.rowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < table.columnCount(); ++column)
-            cells << table.cell(row, column).toString();
-        rows << cells;
-    }
-    return rows;
-}
 
 } // namespace
 
