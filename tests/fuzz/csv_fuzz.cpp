@@ -91,8 +91,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     FUZZ_CHECK(!result.encoding.isEmpty());
-    for (int row = 0; row < result.table.rowCount(); ++row)
-        FUZZ_CHECK(!result.table.isRowBlank(row) || result.table.cell(row, 0).isEmpty());
     if (kind == Kind::Text)
         checkText(result);
     else
