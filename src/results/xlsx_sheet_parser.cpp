@@ -47,19 +47,26 @@ const char* attributeValue(const char** attributes, const char* name) {
 }
 
 CellReference parseCellReference(QByteArrayView reference) {
+    // A sheet ends at column XFD and row 1,048,576. A reference beyond that is damage: taken
+    // as given, it would overflow or fill a table with a billion empty rows or cells.
+    constexpr int kColumns = 16384;
+    constexpr int kRows = 1048576;
     CellReference parsed;
     qsizetype i = 0;
     int column = 0;
-    for (; i < reference.size() && std::isalpha(static_cast<unsigned char>(reference[i])); ++i)
-        column = column * 26 + (std::toupper(static_cast<unsigned char>(reference[i])) - 'A' + 1);
-    if (i > 0)
+    for (; i < reference.size() && std::isalpha(static_cast<unsigned char>(reference[i])); ++i) {
+        if (column <= kColumns)
+            column =
+                column * 26 + (std::toupper(static_cast<unsigned char>(reference[i])) - 'A' + 1);
+    }
+    if (i > 0 && column <= kColumns)
         parsed.column = column - 1;
     int row = 0;
     qsizetype digits = 0;
     for (; i < reference.size() && reference[i] >= '0' && reference[i] <= '9' && digits < 9;
          ++i, ++digits)
         row = row * 10 + (reference[i] - '0');
-    if (digits > 0 && i == reference.size() && row > 0)
+    if (digits > 0 && i == reference.size() && row > 0 && row <= kRows)
         parsed.row = row - 1;
     return parsed;
 }

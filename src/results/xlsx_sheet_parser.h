@@ -57,7 +57,8 @@ class XlsxSheetParser {
     int m_phoneticDepth = 0; // inside <rPh>: reading aids, not part of the text
 };
 
-// "AB12" -> column 27 (0-based) and row 11 (0-based); -1 for a missing part.
+// "AB12" -> column 27 (0-based) and row 11 (0-based); -1 for a missing part or one beyond
+// the last column (XFD) or row (1,048,576) a sheet can have.
 struct CellReference {
     int row = -1;
     int column = -1;

@@ -1,4 +1,5 @@
 #include "results/xlsx_reader.h"
+#include "results/xlsx_sheet_parser.h"
 #include "support/zip_parts.h"
 
 #include <QFile>
@@ -135,6 +136,39 @@ TEST(XlsxReaderTest, AFileThatIsNoWorkbookOrIsDamagedIsRefusedWithAReason) {
         EXPECT_EQ(result.status, xlsx_reader::Result::Status::Failed);
         EXPECT_FALSE(result.error.isEmpty());
     }
+}
+
+TEST(XlsxReaderTest, ReferencesBeyondTheLastRowOrColumnOfASheetCountAsLeftOut) {
+    struct Case {
+        const char* reference;
+        int row;
+        int column;
+    };
+    const Case cases[] = {
+        {"A1", 0, 0},          {"ab12", 11, 27},       {"XFD1048576", 1048575, 16383},
+        {"XFE1", 0, -1},       {"A1048577", -1, 0},    {"ZZZZZZZZZZZZZZ1", 0, -1},
+        {"A999999999", -1, 0}, {"A1234567890", -1, 0}, {"B", -1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reference);
+        const CellReference parsed = parseCellReference(QByteArrayView(c.reference));
+        EXPECT_EQ(parsed.row, c.row);
+        EXPECT_EQ(parsed.column, c.column);
+    }
+
+    // A damaged sheet naming such a place is read in file order instead of filling the table
+    // with a billion rows.
+    Workbook book;
+    const QByteArray rows =
+        "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>姓名</t></is></c></row>"
+        "<row r=\"999999999\"><c r=\"A999999999\"><v>1</v></c>"
+        "<c r=\"ZZZZZZZZZZZZ9\"><v>2</v></c></row>";
+    ASSERT_TRUE(
+        zip_parts::writeWorkbook(book.path, {{QStringLiteral("S"), zip_parts::sheetXml(rows)}}));
+    const xlsx_reader::Result result = xlsx_reader::read(book.path, 0);
+    ASSERT_EQ(result.status, xlsx_reader::Result::Status::Ok) << result.error.toStdString();
+    ASSERT_EQ(result.table.rowCount(), 2);
+    EXPECT_EQ(rowTexts(result.table, 1), (QStringList{"1", "2"}));
 }
 
 TEST(XlsxReaderTest, ACancelledReadStopsAndSaysSo) {
