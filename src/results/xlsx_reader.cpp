@@ -5,6 +5,8 @@
 #include "results/xlsx_sheet_parser.h"
 #include "results/xlsx_values.h"
 
+#include <algorithm>
+
 namespace xlsx_reader {
 namespace {
 
@@ -43,7 +45,9 @@ bool readSheet(const XlsxPackage& package, const XlsxPackage::Sheet& sheet,
             : xlsx_values::styleKinds(package.readPart(package.stylesPart(), &ignored));
     // A sheet's XML is about five bytes per character of cell text and forty per cell: room
     // for that much at once spares the copies of growing a million-row table step by step.
-    const qint64 xmlBytes = package.partSize(sheet.part);
+    // The size is what the zip declares, so a damaged file could claim gigabytes: beyond
+    // 512 MiB (four times a million-row sheet) the table grows as it is read instead.
+    const qint64 xmlBytes = std::min(package.partSize(sheet.part), qint64(512) << 20);
     result.table.reserve(xmlBytes / 40, xmlBytes / 5);
     XlsxSheetParser parser(result.table, strings, kinds, package.uses1904Dates());
     bool broken = false;
