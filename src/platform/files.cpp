@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -90,22 +91,29 @@ bool syncWritten(const QByteArray& temp) {
     return synced;
 }
 
+// The access rights of an existing file, which its replacement keeps; nothing for a new file.
+std::optional<mode_t> accessRightsOf(const QByteArray& target) {
+    struct stat existing {};
+    if (::stat(target.constData(), &existing) != 0)
+        return std::nullopt;
+    return existing.st_mode & 07777;
+}
+
 // A temporary file beside the target (so the rename stays on one file system), written and
 // renamed over the target, so readers see either the old or the new content, never a mix.
 // Synced waits for the disk before the rename and for the folder after it.
 bool replaceFile(const QString& path, const QByteArray& data, Durability durability,
                  QString* error) {
     const QByteArray target = QFile::encodeName(path);
-    struct stat existing {};
-    const bool replacing = ::stat(target.constData(), &existing) == 0;
+    const std::optional<mode_t> rights = accessRightsOf(target);
     QByteArray temp;
     const int fd = openTemporary(target, temp);
     if (fd < 0)
         return fail(path, reasonFor(errno), error);
     bool ok = writeAll(fd, data);
     // The new version keeps the access rights of the one it replaces.
-    if (ok && replacing)
-        ok = ::fchmod(fd, existing.st_mode & 07777) == 0;
+    if (ok && rights)
+        ok = ::fchmod(fd, *rights) == 0;
     if (ok && durability == Durability::Synced)
         ok = ::fsync(fd) == 0;
     int err = ok ? 0 : errno;
@@ -148,8 +156,7 @@ bool writeFileThrough(const QString& path, const FileWriter& write, QString* err
     if (path.isEmpty())
         return fail(path, QStringLiteral("no file name"), error);
     const QByteArray target = QFile::encodeName(path);
-    struct stat existing {};
-    const bool replacing = ::stat(target.constData(), &existing) == 0;
+    const std::optional<mode_t> rights = accessRightsOf(target);
     QByteArray temp;
     const int fd = openTemporary(target, temp);
     if (fd < 0)
@@ -160,7 +167,7 @@ bool writeFileThrough(const QString& path, const FileWriter& write, QString* err
         ::unlink(temp.constData());
         return fail(path, reason, error);
     }
-    bool ok = !replacing || ::chmod(temp.constData(), existing.st_mode & 07777) == 0;
+    bool ok = !rights || ::chmod(temp.constData(), *rights) == 0;
     ok = ok && syncWritten(temp) && ::rename(temp.constData(), target.constData()) == 0;
     if (!ok) {
         const int err = errno;
