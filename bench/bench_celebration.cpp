@@ -2,8 +2,10 @@
 // picture: moving the show on, then repainting the parts of the screen the sparks touched (the
 // window's background there and the sparks over it), as the window system asks for 60 times a
 // second. Two screens: 1920 x 1080, and 3840 x 2160 at a 200 % scale (the same window in
-// logical pixels, painted at device pixel ratio 2). At 60 frames a second a frame has 16.7 ms;
-// cpu_share_at_60fps is the share of one core the show takes (frame time x 60).
+// logical pixels, painted at device pixel ratio 2). At 60 frames a second a frame has 16.7 ms
+// (the benchmark's time is a frame's wall time); cpu_share_at_60fps is the share of one core the
+// show takes at 60 frames a second: the process's CPU time per frame (Qt blends large pictures
+// on helper threads, which count too) x 60.
 #include "presentation/ui/celebration_overlay.h"
 #include "quiet_services.h"
 #include "stage/ui/draw_window.h"
@@ -15,6 +17,7 @@
 #include <QPainter>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <sys/resource.h>
 
 namespace {
 
@@ -36,6 +39,13 @@ QByteArray backgroundJpeg() {
     return bytes;
 }
 
+double cpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 void celebrationFrame(benchmark::State& state) {
     const auto style = fireworks::Style(state.range(0));
     const qreal ratio = qreal(state.range(1));
@@ -46,7 +56,7 @@ void celebrationFrame(benchmark::State& state) {
     screen.setDevicePixelRatio(ratio);
     int frames = 0;
     qint64 pixels = 0;
-    double seconds = 0;
+    double cpu = 0;
     auto* overlay = new CelebrationOverlay(&stage, style, 4242);
     overlay->show();
     for (auto _ : state) {
@@ -58,20 +68,22 @@ void celebrationFrame(benchmark::State& state) {
             frames = 0;
         }
         const auto begin = std::chrono::steady_clock::now();
+        const double cpuBefore = cpuSeconds();
         overlay->advanceFrame(1.0 / 60);
         const QRegion repaint = overlay->lastRepaint();
         stage.render(&screen, repaint.boundingRect().topLeft(), repaint,
                      QWidget::DrawChildren | QWidget::DrawWindowBackground);
         const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - begin;
+        cpu += cpuSeconds() - cpuBefore;
         state.SetIterationTime(spent.count());
-        seconds += spent.count();
-        pixels += qint64(repaint.boundingRect().width()) * repaint.boundingRect().height();
+        for (const QRect& part : repaint)
+            pixels += qint64(part.width()) * part.height();
         ++frames;
     }
-    state.counters["repaint_box_share"] = benchmark::Counter(
+    state.counters["repaint_share"] = benchmark::Counter(
         double(pixels) / (double(state.iterations()) * 1920 * 1080), benchmark::Counter::kDefaults);
     state.counters["cpu_share_at_60fps"] =
-        benchmark::Counter(60.0 * seconds / double(state.iterations()));
+        benchmark::Counter(60.0 * cpu / double(state.iterations()));
     delete overlay;
 }
 } // namespace

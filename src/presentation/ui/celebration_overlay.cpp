@@ -9,8 +9,8 @@
 #include <cmath>
 
 namespace {
-constexpr int kSprite = 64; // glow sprite size; sparks scale it down
-constexpr int kTile = 64;   // repaint granularity in pixels
+constexpr int kTile = 32;         // repaint granularity in pixels
+constexpr qreal kTrailCore = 0.7; // of a whole glow's diameter
 constexpr float kTau = 6.28318530718f;
 
 QColor rgb(quint32 colour, int alpha) {
@@ -152,9 +152,12 @@ QRegion CelebrationOverlay::sparkRegion() const {
 }
 
 // A round glow with a white-hot core, made once per colour and size: drawing a ready sprite at
-// a whole-pixel position is the cheapest thing the raster painter does.
-const QPixmap& CelebrationOverlay::glow(quint32 colour, int diameter) {
-    const quint64 key = (quint64(colour) << 16) | quint64(diameter);
+// a whole-pixel position is the cheapest thing the raster painter does. A trail's glow is the
+// inner seven tenths of a whole one: its faint rim (at most a tenth of its strength, and trails
+// burn at half strength) would double the pixels blended for the many glows of the trails.
+const QPixmap& CelebrationOverlay::glow(quint32 colour, int diameter, GlowKind kind) {
+    const quint64 key =
+        (quint64(colour) << 17) | (quint64(kind == GlowKind::TrailCore) << 16) | quint64(diameter);
     auto found = m_glows.find(key);
     if (found != m_glows.end())
         return *found;
@@ -165,10 +168,12 @@ const QPixmap& CelebrationOverlay::glow(quint32 colour, int diameter) {
     QPainter painter(&image);
     const qreal r = pixels / 2.0;
     QRadialGradient gradient(r, r, r);
+    const qreal scale = kind == GlowKind::TrailCore ? 1 / kTrailCore : 1.0;
     gradient.setColorAt(0.0, QColor(255, 255, 255, 255));
-    gradient.setColorAt(0.16, rgb(colour, 255));
-    gradient.setColorAt(0.4, rgb(colour, 120));
-    gradient.setColorAt(0.7, rgb(colour, 28));
+    gradient.setColorAt(0.16 * scale, rgb(colour, 255));
+    gradient.setColorAt(0.4 * scale, rgb(colour, 120));
+    if (kind == GlowKind::Whole)
+        gradient.setColorAt(0.7, rgb(colour, 28));
     gradient.setColorAt(1.0, rgb(colour, 0));
     painter.fillRect(image.rect(), gradient);
     painter.end();
@@ -177,39 +182,31 @@ const QPixmap& CelebrationOverlay::glow(quint32 colour, int diameter) {
     return *m_glows.insert(key, sprite);
 }
 
-void CelebrationOverlay::drawGlow(QPainter& painter, quint32 colour, float x, float y,
-                                  float diameter, float opacity) {
+void CelebrationOverlay::placeGlow(quint32 colour, float x, float y, float diameter, float opacity,
+                                   GlowKind kind) {
+    if (kind == GlowKind::TrailCore)
+        diameter *= float(kTrailCore);
     if (opacity <= 0.05f || diameter < 1.5f)
         return;
     // Large glows come in steps of 8 pixels, so a shrinking flash needs few sprites.
     int size = int(diameter + 0.5f);
     if (size > 48)
         size = size / 8 * 8;
-    const int left = int(x) - size / 2;
-    const int top = int(y) - size / 2;
-    if (!m_paintBounds.intersects(QRect(left, top, size, size)))
+    const QRect rect(int(x) - size / 2, int(y) - size / 2, size, size);
+    if (!m_paintBounds.intersects(rect))
         return;
-    painter.setOpacity(std::min(1.0f, opacity));
-    painter.drawPixmap(left, top, glow(colour, size));
+    const int index = int(m_placed.size());
+    m_placed.push_back({rect, colour, std::min(1.0f, opacity), kind});
+    const int lastRow = int(m_placedByRow.size()) - 1;
+    const int firstTouched = std::clamp(rect.top() / kTile, 0, lastRow);
+    const int lastTouched = std::clamp(rect.bottom() / kTile, 0, lastRow);
+    for (int row = firstTouched; row <= lastTouched; ++row)
+        m_placedByRow[size_t(row)].push_back(index);
 }
 
-// The density of what is painted on: the screen's, or an image's when rendered into one.
-void CelebrationOverlay::matchSpritesTo(QPainter& painter) {
-    const qreal ratio =
-        std::max(devicePixelRatioF(), painter.paintEngine()->paintDevice()->devicePixelRatioF());
-    if (ratio != m_spriteRatio) {
-        m_spriteRatio = ratio;
-        m_glows.clear();
-    }
-}
-
-void CelebrationOverlay::paintEvent(QPaintEvent* event) {
+// Every glow of the frame, in the order they are drawn: the sparks' trails, then their heads.
+void CelebrationOverlay::placeSparks() {
     using fireworks::SparkKind;
-    QPainter painter(this);
-    m_paintBounds = event->rect();
-    matchSpritesTo(painter);
-    if (!m_clear.isEmpty())
-        painter.setClipRegion(sparkArea());
     const float t = float(m_show.elapsed());
     for (const fireworks::Spark& s : m_show.sparks()) {
         const float fade = s.fade();
@@ -223,9 +220,8 @@ void CelebrationOverlay::paintEvent(QPaintEvent* event) {
         }
         switch (s.kind) {
         case SparkKind::Flash:
-            drawGlow(painter, s.colour, s.x, s.y, s.size * (0.6f + 0.4f * fade),
-                     fade * fade * 0.7f);
-            drawGlow(painter, 0xFFFFFF, s.x, s.y, s.size * 0.35f, fade * fade);
+            placeGlow(s.colour, s.x, s.y, s.size * (0.6f + 0.4f * fade), fade * fade * 0.7f);
+            placeGlow(0xFFFFFF, s.x, s.y, s.size * 0.35f, fade * fade);
             continue;
         case SparkKind::Rocket:
         case SparkKind::Star:
@@ -245,14 +241,60 @@ void CelebrationOverlay::paintEvent(QPaintEvent* event) {
             const int fill = std::min(2, int(gap / std::max(2.0f, diameter * 0.9f)));
             for (int k = 1; k <= fill; ++k) {
                 const float f = float(k) / float(fill + 1);
-                drawGlow(painter, trailColour, previousX + (x - previousX) * f,
-                         previousY + (y - previousY) * f, diameter, alpha * along * 0.5f);
+                placeGlow(trailColour, previousX + (x - previousX) * f,
+                          previousY + (y - previousY) * f, diameter, alpha * along * 0.5f,
+                          GlowKind::TrailCore);
             }
-            drawGlow(painter, trailColour, x, y, diameter, alpha * along * 0.5f);
+            placeGlow(trailColour, x, y, diameter, alpha * along * 0.5f, GlowKind::TrailCore);
             previousX = x;
             previousY = y;
         }
-        drawGlow(painter, s.colour, s.x, s.y, s.size * (0.75f + 0.25f * fade), alpha);
+        placeGlow(s.colour, s.x, s.y, s.size * (0.75f + 0.25f * fade), alpha);
     }
+}
+
+// The glows that reach into one rectangle of the repaint, clipped to it. A clip of one
+// rectangle lets the painter blend each sprite straight onto the screen; under the clip of a
+// region of many rectangles it would go span by span on helper threads, several times slower.
+void CelebrationOverlay::drawGlowsIn(QPainter& painter, const QRect& part) {
+    const int lastRow = int(m_placedByRow.size()) - 1;
+    for (int row = std::clamp(part.top() / kTile, 0, lastRow);
+         row <= std::clamp(part.bottom() / kTile, 0, lastRow); ++row) {
+        // Row by row, so each glow is taken from one list, in the order it was placed.
+        const QRect band = part.intersected(QRect(part.left(), row * kTile, part.width(), kTile));
+        if (band.isEmpty())
+            continue;
+        painter.setClipRect(band);
+        for (const int index : m_placedByRow[size_t(row)]) {
+            const PlacedGlow& placed = m_placed[size_t(index)];
+            if (!placed.rect.intersects(band))
+                continue;
+            painter.setOpacity(placed.opacity);
+            painter.drawPixmap(placed.rect.topLeft(),
+                               glow(placed.colour, placed.rect.width(), placed.kind));
+        }
+    }
+}
+
+// The density of what is painted on: the screen's, or an image's when rendered into one.
+void CelebrationOverlay::matchSpritesTo(QPainter& painter) {
+    const qreal ratio =
+        std::max(devicePixelRatioF(), painter.paintEngine()->paintDevice()->devicePixelRatioF());
+    if (ratio != m_spriteRatio) {
+        m_spriteRatio = ratio;
+        m_glows.clear();
+    }
+}
+
+void CelebrationOverlay::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    m_paintBounds = event->rect();
+    matchSpritesTo(painter);
+    m_placed.clear();
+    m_placedByRow.assign(size_t(height() / kTile + 1), {});
+    placeSparks();
+    const QRegion area = m_clear.isEmpty() ? event->region() : event->region().subtracted(m_clear);
+    for (const QRect& part : area)
+        drawGlowsIn(painter, part);
     ++m_framesPainted;
 }

@@ -60,10 +60,21 @@ class CelebrationOverlay : public QWidget {
     void tick();
     void updateKeepClear();
     QRegion sparkRegion() const;
-    const QPixmap& glow(quint32 colour, int diameter);
+    // A round glow; a trail's is only the bright inside of one (see glow()).
+    enum class GlowKind { Whole, TrailCore };
+    const QPixmap& glow(quint32 colour, int diameter, GlowKind kind);
     void matchSpritesTo(QPainter& painter);
-    void drawGlow(QPainter& painter, quint32 colour, float x, float y, float diameter,
-                  float opacity);
+    // A glow of this frame, placed: drawn later, rectangle by rectangle of the repaint.
+    struct PlacedGlow {
+        QRect rect;
+        quint32 colour = 0;
+        float opacity = 0;
+        GlowKind kind = GlowKind::Whole;
+    };
+    void placeGlow(quint32 colour, float x, float y, float diameter, float opacity,
+                   GlowKind kind = GlowKind::Whole);
+    void placeSparks();
+    void drawGlowsIn(QPainter& painter, const QRect& part);
 
     fireworks::FireworkShow m_show;
     int m_durationMs;
@@ -78,6 +89,8 @@ class CelebrationOverlay : public QWidget {
     QHash<quint64, QPixmap> m_glows; // by colour and diameter, at m_spriteRatio
     qreal m_spriteRatio = 1.0;
     QRect m_paintBounds;
+    std::vector<PlacedGlow> m_placed;            // in the order they are drawn
+    std::vector<std::vector<int>> m_placedByRow; // indexes into m_placed, per row of tiles
     KeepClear m_keepClear;
     QRegion m_clear;
 };

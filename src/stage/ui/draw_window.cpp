@@ -17,8 +17,10 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -201,8 +203,10 @@ void DrawWindow::setBackgroundColour(const QColor& colour) {
 void DrawWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const bool pictured = !m_background.isNull();
-    // Made at the screen's own pixels: a picture drawn scaled would be resampled at every paint.
-    const qreal ratio = devicePixelRatioF();
+    // Made at the pixels painted on (the screen's, or an image's when rendered into one): a
+    // picture drawn scaled would be resampled at every paint.
+    const qreal ratio =
+        std::max(devicePixelRatioF(), painter.paintEngine()->paintDevice()->devicePixelRatioF());
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
     if (pictured &&
         (m_scaledBackground.size() != pixels || m_scaledBackground.devicePixelRatio() != ratio)) {
@@ -210,10 +214,13 @@ void DrawWindow::paintEvent(QPaintEvent* event) {
             m_background.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         m_scaledBackground.setDevicePixelRatio(ratio);
     }
-    // Rectangle by rectangle: while the entries roll only the parts they touch are repainted,
-    // and the colour is only painted where the picture would let it show.
+    // Rectangle by rectangle: while the entries roll or the fireworks burn only the parts they
+    // touch are repainted, and the colour is only painted where the picture would let it show.
+    // Clipped to the one rectangle, the picture is copied row by row; under the clip of a region
+    // of many rectangles the painter would blend it span by span on helper threads.
     const bool opaque = pictured && !m_scaledBackground.hasAlphaChannel();
     for (const QRect& dirty : event->region()) {
+        painter.setClipRect(dirty);
         if (!opaque)
             painter.fillRect(dirty, m_backgroundColour);
         if (pictured)
