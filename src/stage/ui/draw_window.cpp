@@ -87,8 +87,16 @@ QWidget* DrawWindow::createControl(int index) {
     switch (spec.kind) {
     case stage::Kind::TransparentLabel: {
         // The winner label arranges many winners in a grid that fits the screen.
-        auto* label = std::strcmp(spec.name, names::kWinners) == 0 ? new WinnersLabel(this)
-                                                                   : new TransparentLabel(this);
+        TransparentLabel* label = nullptr;
+        if (std::strcmp(spec.name, names::kWinners) == 0) {
+            auto* winners = new WinnersLabel(this);
+            winners->setBackdrop([this, winners](QPainter& painter, const QRect& rect) {
+                paintBackground(painter, rect.translated(winners->pos()), winners->pos());
+            });
+            label = winners;
+        } else {
+            label = new TransparentLabel(this);
+        }
         label->setText(name(spec.text));
         label->setAlignment(Qt::Alignment(spec.alignment));
         setTextColour(label, QColor::fromRgb(spec.colour));
@@ -202,6 +210,18 @@ void DrawWindow::setBackgroundColour(const QColor& colour) {
 
 void DrawWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    // The winners label paints the background under its entries itself, line by line with
+    // them (see WinnersLabel::ownBackdrop); the rest is painted here.
+    QRegion area = event->region();
+    const auto* winners = static_cast<const WinnersLabel*>(winnersLabel());
+    area -= winners->ownBackdrop().translated(winners->pos());
+    // Rectangle by rectangle: while the entries roll or the fireworks burn only the parts they
+    // touch are repainted.
+    for (const QRect& dirty : area)
+        paintBackground(painter, dirty, QPoint());
+}
+
+void DrawWindow::paintBackground(QPainter& painter, const QRect& windowRect, const QPoint& origin) {
     const bool pictured = !m_background.isNull();
     // Made at the pixels painted on (the screen's, or an image's when rendered into one): a
     // picture drawn scaled would be resampled at every paint.
@@ -214,20 +234,17 @@ void DrawWindow::paintEvent(QPaintEvent* event) {
             m_background.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         m_scaledBackground.setDevicePixelRatio(ratio);
     }
-    // Rectangle by rectangle: while the entries roll or the fireworks burn only the parts they
-    // touch are repainted, and the colour is only painted where the picture would let it show.
     // Clipped to the one rectangle, the picture is copied row by row; under the clip of a region
-    // of many rectangles the painter would blend it span by span on helper threads.
-    const bool opaque = pictured && !m_scaledBackground.hasAlphaChannel();
-    for (const QRect& dirty : event->region()) {
-        painter.setClipRect(dirty);
-        if (!opaque)
-            painter.fillRect(dirty, m_backgroundColour);
-        if (pictured)
-            painter.drawPixmap(
-                dirty, m_scaledBackground,
-                QRectF(QPointF(dirty.topLeft()) * ratio, QSizeF(dirty.size()) * ratio));
-    }
+    // of many rectangles the painter would blend it span by span on helper threads. The colour
+    // is only painted where the picture would let it show.
+    const QRect target = windowRect.translated(-origin);
+    painter.setClipRect(target);
+    if (!pictured || m_scaledBackground.hasAlphaChannel())
+        painter.fillRect(target, m_backgroundColour);
+    if (pictured)
+        painter.drawPixmap(
+            target, m_scaledBackground,
+            QRectF(QPointF(windowRect.topLeft()) * ratio, QSizeF(windowRect.size()) * ratio));
 }
 
 void DrawWindow::resizeEvent(QResizeEvent* event) {

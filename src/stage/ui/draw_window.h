@@ -95,6 +95,9 @@ class DrawWindow : public QWidget {
   private:
     void buildControls();
     QWidget* createControl(int index);
+    // Paints the background (picture over colour) of a rectangle of the window with a painter
+    // whose origin is at origin in the window's coordinates.
+    void paintBackground(QPainter& painter, const QRect& windowRect, const QPoint& origin);
 
     SettingsFrame* m_settingsFrame = nullptr;
     PopupMenu m_menu;

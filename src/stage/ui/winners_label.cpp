@@ -150,24 +150,71 @@ void WinnersLabel::showText(const QString& newText) {
     update((before + inkRegion()).boundingRect());
 }
 
+bool WinnersLabel::showsEntries() const {
+    return !text().isEmpty() && pixmap().isNull() && !movie();
+}
+
+QRegion WinnersLabel::ownBackdrop() const {
+    const QWidget* window = parentWidget();
+    if (!m_backdrop || !window || !isVisible() || !updatesEnabled() || !showsEntries())
+        return {};
+    QRegion own(rect());
+    // The window's children are stacked in their order: those before the label lie beneath it.
+    for (const QObject* child : window->children()) {
+        if (child == this)
+            break;
+        const auto* widget = qobject_cast<const QWidget*>(child);
+        if (widget && !widget->isWindow() && widget->isVisible())
+            own -= widget->geometry().translated(-pos());
+    }
+    return own;
+}
+
 void WinnersLabel::paintEvent(QPaintEvent* event) {
-    if (text().isEmpty() || !pixmap().isNull() || movie()) {
+    if (!showsEntries()) {
         TransparentLabel::paintEvent(event);
         return;
     }
     const winners_grid::Arrangement& grid = arrangement();
-    if (grid.cells.isEmpty())
+    const QRegion dirty = event->region();
+    const QRegion backdrop = dirty.intersected(ownBackdrop());
+    QPainter painter(this);
+    if (grid.cells.isEmpty()) {
+        for (const QRect& part : backdrop)
+            m_backdrop(painter, part);
         return;
+    }
     const int pixels = QFontInfo(grid.font).pixelSize();
     m_glyphs.setLook(textColour(this), shadow(), shadowOffsetFor(pixels), devicePixelRatioF());
-    QPainter painter(this);
-    const QRegion dirty = event->region();
+    struct Placed {
+        QRect ink;
+        const QRawFont* font;
+        quint32 key;
+        quint32 glyph;
+        QPointF pen;
+    };
+    std::vector<Placed> glyphs;
+    const QRect bounds = dirty.boundingRect();
     forEachGlyph(grid, nullptr,
                  [&](const QRectF& glyphInk, const QRawFont& font, quint32 key, quint32 glyph,
                      const QPointF& pen) {
-                     if (dirty.intersects(glyphInk.toAlignedRect()))
-                         m_glyphs.draw(painter, font, key, glyph, pen);
+                     const QRect ink = glyphInk.toAlignedRect();
+                     if (ink.intersects(bounds))
+                         glyphs.push_back({ink, &font, key, glyph, pen});
                  });
+    // Band by band: the background, then the glyphs over it, each under the clip of one
+    // rectangle, so the painter copies and blends straight onto the screen's pixels.
+    for (int top = bounds.top(); top <= bounds.bottom(); top += kBand) {
+        const QRect band(bounds.left(), top, bounds.width(), kBand);
+        for (const QRect& part : backdrop.intersected(band))
+            m_backdrop(painter, part);
+        for (const QRect& part : dirty.intersected(band)) {
+            painter.setClipRect(part);
+            for (const Placed& placed : glyphs)
+                if (placed.ink.intersects(part))
+                    m_glyphs.draw(painter, *placed.font, placed.key, placed.glyph, placed.pen);
+        }
+    }
 }
 
 // Walks the glyphs of every entry where the arrangement puts them: perGlyph for each glyph,

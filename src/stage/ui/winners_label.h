@@ -35,6 +35,16 @@ class WinnersLabel : public TransparentLabel {
     // rolling entries change many times a second over a large part of the screen.
     void showText(const QString& text);
 
+    // Paints the window's background under a rectangle of the label (in its coordinates).
+    using Backdrop = std::function<void(QPainter& painter, const QRect& rect)>;
+    void setBackdrop(Backdrop backdrop) { m_backdrop = std::move(backdrop); }
+    // Where the label paints the window's background itself (in its coordinates), so that the
+    // window leaves it out: all of it but the controls stacked beneath it, while it shows
+    // entries. Painting the background and the entries band by band keeps the screen's pixels
+    // in the processor's cache between the two, which on a 4K screen saves a good part of the
+    // rolling's cost.
+    QRegion ownBackdrop() const;
+
     // The share of the window's height at its bottom that the entries leave free, and of its
     // width at either side.
     static constexpr double kBottomBand = 0.12;
@@ -46,6 +56,7 @@ class WinnersLabel : public TransparentLabel {
     void changeEvent(QEvent* event) override;
 
   private:
+    static constexpr int kBand = 48; // the height painted at a time, in pixels
     struct Shaped;
     Shaped& shapedAt(int pixelSize) const;
     QRegion inkRegion();
@@ -54,9 +65,11 @@ class WinnersLabel : public TransparentLabel {
                                           quint32 glyph, const QPointF& pen)>;
     void forEachGlyph(const winners_grid::Arrangement& grid, const EntryVisit& perEntry,
                       const GlyphVisit& perGlyph);
+    bool showsEntries() const;
     void watchSiblings();
     void onSurroundingsChanged();
 
+    Backdrop m_backdrop;
     mutable winners_grid::Arrangement m_arrangement;
     mutable QStringList m_entries;
     mutable bool m_rowMode = false;
