@@ -210,7 +210,7 @@ void DrawWindow::setBackgroundColour(const QColor& colour) {
 
 void DrawWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    // The winners label paints the background under its entries itself, line by line with
+    // The winners label paints the background under its entries itself, band by band with
     // them (see WinnersLabel::ownBackdrop); the rest is painted here.
     QRegion area = event->region();
     const auto* winners = static_cast<const WinnersLabel*>(winnersLabel());
