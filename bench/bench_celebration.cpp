@@ -7,6 +7,7 @@
 // show takes at 60 frames a second: the process's CPU time per frame (Qt blends large pictures
 // on helper threads, which count too) x 60.
 #include "presentation/ui/celebration_overlay.h"
+#include "process_cpu.h"
 #include "quiet_services.h"
 #include "stage/ui/draw_window.h"
 
@@ -17,7 +18,6 @@
 #include <QPainter>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <sys/resource.h>
 
 namespace {
 
@@ -37,13 +37,6 @@ QByteArray backgroundJpeg() {
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "JPG", 85);
     return bytes;
-}
-
-double cpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 void celebrationFrame(benchmark::State& state) {
@@ -68,13 +61,13 @@ void celebrationFrame(benchmark::State& state) {
             frames = 0;
         }
         const auto begin = std::chrono::steady_clock::now();
-        const double cpuBefore = cpuSeconds();
+        const double cpuBefore = processCpuSeconds();
         overlay->advanceFrame(1.0 / 60);
         const QRegion repaint = overlay->lastRepaint();
         stage.render(&screen, repaint.boundingRect().topLeft(), repaint,
                      QWidget::DrawChildren | QWidget::DrawWindowBackground);
         const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - begin;
-        cpu += cpuSeconds() - cpuBefore;
+        cpu += processCpuSeconds() - cpuBefore;
         state.SetIterationTime(spent.count());
         for (const QRect& part : repaint)
             pixels += qint64(part.width()) * part.height();

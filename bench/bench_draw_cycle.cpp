@@ -31,6 +31,7 @@
 #include "platform/ui/qt_clock.h"
 #include "pool_bench_data.h"
 #include "presentation/ui/celebration_controller.h"
+#include "process_cpu.h"
 #include "quiet_services.h"
 #include "settings/ui/prize_panel_connector.h"
 #include "stage/ui/draw_window.h"
@@ -49,7 +50,6 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <memory>
-#include <sys/resource.h>
 
 namespace {
 
@@ -137,13 +137,6 @@ Event& event() {
     return *g_event;
 }
 
-double cpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
 // Stop pressed → the 50 winners painted (the benchmark's time), and the whole stop handler
 // with the results file written once per winner and put on the disk (whole_stop_ms).
 void BM_StopToWinnersOnScreen(benchmark::State& state) {
@@ -203,10 +196,10 @@ void BM_Rolling(benchmark::State& state) {
     for (auto _ : state) {
         clock.start();
         refreshes = 0;
-        const double cpuBefore = cpuSeconds();
+        const double cpuBefore = processCpuSeconds();
         e.cycle().start();
         Event::runFor(3000);
-        cpu += cpuSeconds() - cpuBefore;
+        cpu += processCpuSeconds() - cpuBefore;
         wall += double(clock.nsecsElapsed()) / 1e9;
         e.cycle().stop();
         Event::runFor(50);

@@ -258,8 +258,8 @@ void CelebrationOverlay::placeSparks() {
 // region of many rectangles it would go span by span on helper threads, several times slower.
 void CelebrationOverlay::drawGlowsIn(QPainter& painter, const QRect& part) {
     const int lastRow = int(m_placedByRow.size()) - 1;
-    for (int row = std::clamp(part.top() / kTile, 0, lastRow);
-         row <= std::clamp(part.bottom() / kTile, 0, lastRow); ++row) {
+    const int lastTouched = std::clamp(part.bottom() / kTile, 0, lastRow);
+    for (int row = std::clamp(part.top() / kTile, 0, lastRow); row <= lastTouched; ++row) {
         // Row by row, so each glow is taken from one list, in the order it was placed.
         const QRect band = part.intersected(QRect(part.left(), row * kTile, part.width(), kTile));
         if (band.isEmpty())
@@ -291,7 +291,10 @@ void CelebrationOverlay::paintEvent(QPaintEvent* event) {
     m_paintBounds = event->rect();
     matchSpritesTo(painter);
     m_placed.clear();
-    m_placedByRow.assign(size_t(height() / kTile + 1), {});
+    // The lists keep their memory from frame to frame: 60 frames a second allocate nothing.
+    m_placedByRow.resize(size_t(height() / kTile + 1));
+    for (std::vector<int>& row : m_placedByRow)
+        row.clear();
     placeSparks();
     const QRegion area = m_clear.isEmpty() ? event->region() : event->region().subtracted(m_clear);
     for (const QRect& part : area)
