@@ -8,7 +8,7 @@
 #include "platform/event_folder.h"
 #include "results/list_import.h"
 #include "results/list_import_file.h"
-#include "results/table_reader.h"
+#include "spreadsheet/table_reader.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

@@ -5,7 +5,7 @@
 #include "results/list_import.h"
 #include "results/list_import_file.h"
 #include "results/list_import_report.h"
-#include "results/table_reader.h"
+#include "spreadsheet/table_reader.h"
 
 #include <QDateTime>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "results/results_xlsx.h"
 
 #include "platform/text_codec.h"
-#include "results/text_width.h"
+#include "spreadsheet/text_width.h"
 
 #include <QFile>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "results/cell_table.h"
+#include "spreadsheet/cell_table.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "platform/text_codec.h"
-#include "results/delimited_reader.h"
+#include "spreadsheet/delimited_reader.h"
 #include "support/cell_rows.h"
 
 #include <gtest/gtest.h>

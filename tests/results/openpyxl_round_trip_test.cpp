@@ -1,7 +1,7 @@
 #include "platform/text_codec.h"
 #include "results/imported_columns.h"
 #include "results/list_import.h"
-#include "results/table_reader.h"
+#include "spreadsheet/table_reader.h"
 #include "support/cell_rows.h"
 
 #include <QProcess>

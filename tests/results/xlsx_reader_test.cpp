@@ -1,5 +1,5 @@
-#include "results/xlsx_reader.h"
-#include "results/xlsx_sheet_parser.h"
+#include "spreadsheet/xlsx_reader.h"
+#include "spreadsheet/xlsx_sheet_parser.h"
 #include "support/zip_parts.h"
 
 #include <QFile>

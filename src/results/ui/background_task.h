@@ -1,6 +1,6 @@
 #pragma once
 
-#include "results/read_control.h"
+#include "spreadsheet/read_control.h"
 
 #include <QString>
 #include <functional>

@@ -8,9 +8,9 @@
 #include "platform/ui/transparent_label.h"
 #include "results/list_import_file.h"
 #include "results/list_import_report.h"
-#include "results/table_reader.h"
 #include "results/ui/background_task.h"
 #include "results/ui/list_import_dialog.h"
+#include "spreadsheet/table_reader.h"
 #include "stage/ui/draw_window.h"
 
 #include <QAction>

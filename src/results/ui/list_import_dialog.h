@@ -1,7 +1,7 @@
 #pragma once
 
 #include "results/list_import.h"
-#include "results/table_reader.h"
+#include "spreadsheet/table_reader.h"
 
 #include <QDialog>
 #include <functional>

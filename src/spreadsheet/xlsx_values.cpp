@@ -1,4 +1,4 @@
-#include "results/xlsx_values.h"
+#include "spreadsheet/xlsx_values.h"
 
 #include <QDateTime>
 #include <QHash>

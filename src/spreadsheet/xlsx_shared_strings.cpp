@@ -1,6 +1,6 @@
-#include "results/xlsx_shared_strings.h"
+#include "spreadsheet/xlsx_shared_strings.h"
 
-#include "results/xlsx_sheet_parser.h"
+#include "spreadsheet/xlsx_sheet_parser.h"
 
 #include <cstring>
 #include <expat.h>

@@ -1,9 +1,9 @@
-#include "results/xlsx_reader.h"
+#include "spreadsheet/xlsx_reader.h"
 
-#include "results/xlsx_package.h"
-#include "results/xlsx_shared_strings.h"
-#include "results/xlsx_sheet_parser.h"
-#include "results/xlsx_values.h"
+#include "spreadsheet/xlsx_package.h"
+#include "spreadsheet/xlsx_shared_strings.h"
+#include "spreadsheet/xlsx_sheet_parser.h"
+#include "spreadsheet/xlsx_values.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "results/text_width.h"
+#include "spreadsheet/text_width.h"
 
 #include <QList>
 #include <QStringView>

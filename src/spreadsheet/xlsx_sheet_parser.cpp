@@ -1,4 +1,4 @@
-#include "results/xlsx_sheet_parser.h"
+#include "spreadsheet/xlsx_sheet_parser.h"
 
 #include <cstring>
 #include <expat.h>

@@ -1,4 +1,4 @@
-#include "results/delimited_reader.h"
+#include "spreadsheet/delimited_reader.h"
 
 #include "draw/list_encoding.h"
 #include "platform/text_codec.h"

@@ -1,7 +1,7 @@
-#include "results/table_reader.h"
+#include "spreadsheet/table_reader.h"
 
-#include "results/delimited_reader.h"
-#include "results/xlsx_reader.h"
+#include "spreadsheet/delimited_reader.h"
+#include "spreadsheet/xlsx_reader.h"
 
 #include <QFile>
 #include <QFileInfo>

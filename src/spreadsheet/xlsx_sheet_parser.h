@@ -1,7 +1,7 @@
 #pragma once
 
-#include "results/cell_table.h"
-#include "results/xlsx_values.h"
+#include "spreadsheet/cell_table.h"
+#include "spreadsheet/xlsx_values.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "results/cell_table.h"
-#include "results/read_control.h"
+#include "spreadsheet/cell_table.h"
+#include "spreadsheet/read_control.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "results/xlsx_package.h"
+#include "spreadsheet/xlsx_package.h"
 
 #include <QFile>
 #include <QHash>
