@@ -1,10 +1,10 @@
 #include "app/import_command.h"
 
+#include "participants/list_import.h"
+#include "participants/list_import_file.h"
+#include "participants/list_import_report.h"
 #include "platform/event_files.h"
 #include "platform/event_folder.h"
-#include "results/list_import.h"
-#include "results/list_import_file.h"
-#include "results/list_import_report.h"
 #include "spreadsheet/table_reader.h"
 
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "results/imported_columns.h"
+#include "participants/imported_columns.h"
 
 #include <QByteArray>
 #include <QList>

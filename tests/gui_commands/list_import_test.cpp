@@ -1,6 +1,6 @@
 #include "commands_fixture.h"
-#include "results/ui/background_task.h"
-#include "results/ui/list_import_dialog.h"
+#include "participants/ui/background_task.h"
+#include "participants/ui/list_import_dialog.h"
 #include "stage/ui/popup_menu.h"
 #include "support/gui/widgets.h"
 #include "support/read_only_folder.h"

@@ -1,5 +1,5 @@
 #include "commands_fixture.h"
-#include "results/imported_columns.h"
+#include "participants/imported_columns.h"
 #include "support/read_only_folder.h"
 #include "support/spreadsheet_readback.h"
 

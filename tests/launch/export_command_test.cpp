@@ -1,6 +1,6 @@
+#include "participants/imported_columns.h"
 #include "platform/event_files.h"
 #include "platform/text_codec.h"
-#include "results/imported_columns.h"
 #include "support/read_only_folder.h"
 #include "support/spreadsheet_readback.h"
 #include "support/temp_event_folder.h"

@@ -1,5 +1,5 @@
+#include "participants/imported_columns.h"
 #include "platform/text_codec.h"
-#include "results/imported_columns.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
+#include "participants/list_import_file.h"
 #include "platform/event_files.h"
 #include "platform/text_codec.h"
-#include "results/list_import_file.h"
 #include "support/read_only_folder.h"
 #include "support/temp_event_folder.h"
 

@@ -1,7 +1,7 @@
+#include "participants/imported_columns.h"
+#include "participants/list_import.h"
+#include "participants/list_import_report.h"
 #include "platform/text_codec.h"
-#include "results/imported_columns.h"
-#include "results/list_import.h"
-#include "results/list_import_report.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
+#include "participants/imported_columns.h"
+#include "participants/list_import.h"
 #include "platform/text_codec.h"
-#include "results/imported_columns.h"
-#include "results/list_import.h"
 #include "spreadsheet/table_reader.h"
 #include "support/cell_rows.h"
 

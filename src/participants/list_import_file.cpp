@@ -1,4 +1,4 @@
-#include "results/list_import_file.h"
+#include "participants/list_import_file.h"
 
 #include "config/config_file.h"
 #include "config/config_keys.h"

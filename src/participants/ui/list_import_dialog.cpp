@@ -1,4 +1,4 @@
-#include "results/ui/list_import_dialog.h"
+#include "participants/ui/list_import_dialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>

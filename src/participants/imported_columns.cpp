@@ -1,4 +1,4 @@
-#include "results/imported_columns.h"
+#include "participants/imported_columns.h"
 
 namespace imported_columns {
 namespace {

@@ -1,4 +1,4 @@
-#include "results/entry_index.h"
+#include "participants/entry_index.h"
 
 namespace {
 

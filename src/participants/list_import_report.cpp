@@ -1,4 +1,4 @@
-#include "results/list_import_report.h"
+#include "participants/list_import_report.h"
 
 #include "draw/participant_pool.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "results/list_import.h"
+#include "participants/list_import.h"
 #include "spreadsheet/table_reader.h"
 
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "results/ui/background_task.h"
+#include "participants/ui/background_task.h"
 
 #include <QEventLoop>
 #include <QProgressDialog>

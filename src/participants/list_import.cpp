@@ -1,7 +1,7 @@
-#include "results/list_import.h"
+#include "participants/list_import.h"
 
+#include "participants/entry_index.h"
 #include "platform/text_codec.h"
-#include "results/entry_index.h"
 
 #include <QHash>
 #include <bitset>
