@@ -11,7 +11,6 @@
 // Run it under Xvfb (xvfb-run -s "-screen 0 1920x1080x24") to paint through a real X server;
 // a 4K projector with the desktop's 200 % scale is -screen 0 3840x2160x24 with
 // QT_SCALE_FACTOR=2. Without a display it uses Qt's offscreen platform.
-#include "app/recovery_recorder.h"
 #include "app/ui/app.h"
 #include "app/ui/draw_program.h"
 #include "app/ui/lifecycle.h"
@@ -20,6 +19,7 @@
 #include "draw/prize_settings.h"
 #include "draw/ui/draw_cycle.h"
 #include "draw/ui/level_choice.h"
+#include "event/recovery_recorder.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/event_files.h"

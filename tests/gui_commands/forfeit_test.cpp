@@ -1,7 +1,7 @@
-#include "app/recovery_recorder.h"
 #include "app/ui/lifecycle.h"
 #include "commands_fixture.h"
 #include "draw/prize_forfeit.h"
+#include "event/recovery_recorder.h"
 #include "support/read_only_folder.h"
 
 namespace {

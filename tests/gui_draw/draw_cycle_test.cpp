@@ -1,5 +1,5 @@
-#include "app/recovery_recorder.h"
 #include "draw_fixture.h"
+#include "event/recovery_recorder.h"
 #include "platform/event_files.h"
 
 #include <QAction>

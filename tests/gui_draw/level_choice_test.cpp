@@ -1,6 +1,6 @@
 #include "draw/ui/level_choice.h"
 #include "draw_fixture.h"
-#include "presentation/ui/prize_picture_box.h"
+#include "stage/ui/prize_picture_box.h"
 #include "support/gui/test_pictures.h"
 #include "support/read_only_folder.h"
 

@@ -2,7 +2,7 @@
 // number of winners, in column and in row display, while rolling and when announced; the prize
 // name sits with its picture.
 #include "draw_fixture.h"
-#include "presentation/ui/prize_picture_box.h"
+#include "stage/ui/prize_picture_box.h"
 #include "stage/ui/winners_label.h"
 #include "support/gui/test_pictures.h"
 

@@ -1,8 +1,8 @@
 #include "layout_fixture.h"
 #include "platform/ui/image_button.h"
-#include "presentation/ui/prize_picture_box.h"
 #include "stage/ui/control_dragger.h"
 #include "stage/ui/level_selector.h"
+#include "stage/ui/prize_picture_box.h"
 #include "stage/ui/settings_frame.h"
 
 #include <QAbstractItemView>

@@ -1,7 +1,7 @@
 #include "layout_fixture.h"
 #include "platform/ui/image_button.h"
-#include "presentation/ui/prize_picture_box.h"
 #include "stage/ui/level_selector.h"
+#include "stage/ui/prize_picture_box.h"
 #include "stage/ui/screen_menu.h"
 
 #include <QAction>

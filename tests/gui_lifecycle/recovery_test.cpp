@@ -1,4 +1,4 @@
-#include "app/recovery_recorder.h"
+#include "event/recovery_recorder.h"
 #include "lifecycle_fixture.h"
 #include "platform/dialogs.h"
 #include "platform/event_files.h"

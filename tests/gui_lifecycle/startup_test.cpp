@@ -5,11 +5,11 @@
 #include "platform/ui/image_button.h"
 #include "platform/ui/transparent_label.h"
 #include "presentation/ui/loading_window.h"
-#include "presentation/ui/prize_picture_box.h"
 #include "settings/setting_text.h"
 #include "settings/titles.h"
 #include "stage/ui/level_selector.h"
 #include "stage/ui/popup_menu.h"
+#include "stage/ui/prize_picture_box.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "presentation/ui/prize_picture_box.h"
+#include "stage/ui/prize_picture_box.h"
 #include "support/gui/test_pictures.h"
 
 #include <QBuffer>

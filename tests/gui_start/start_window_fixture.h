@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/recent_events.h"
 #include "app/ui/start_window.h"
+#include "event/recent_events.h"
 #include "support/fakes.h"
 #include "support/gui/widgets.h"
 #include "support/temp_event_folder.h"

@@ -1,6 +1,6 @@
-#include "app/new_event.h"
 #include "config/config_file.h"
 #include "config/config_keys.h"
+#include "event/new_event.h"
 #include "platform/text_codec.h"
 #include "settings/titles.h"
 #include "support/line_breaks.h"

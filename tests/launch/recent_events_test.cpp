@@ -1,4 +1,4 @@
-#include "app/recent_events.h"
+#include "event/recent_events.h"
 
 #include <QDir>
 #include <QTemporaryDir>

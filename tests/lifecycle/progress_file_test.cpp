@@ -1,7 +1,7 @@
-#include "app/progress_file.h"
 #include "config/config_file.h"
 #include "config/config_keys.h"
 #include "draw/engine_fixture.h"
+#include "event/progress_file.h"
 #include "support/read_only_folder.h"
 #include "support/temp_event_folder.h"
 

@@ -1,7 +1,7 @@
 // Where the real program takes its event from, under Xvfb: without an argument, from a folder
 // that holds no event, it shows the start window; with a folder argument it goes straight to
 // the draw window, as it always did. Either way the event joins the recent list.
-#include "app/recent_events.h"
+#include "event/recent_events.h"
 #include "support/temp_event_folder.h"
 #include "virtual_display.h"
 

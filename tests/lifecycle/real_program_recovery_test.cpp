@@ -6,12 +6,12 @@
 // Yes at the recovery question and is ended through its menu with "save progress": the saved
 // progress must be the state after the last draw, and the normal exit must leave no recovery
 // record.
-#include "app/recovery_format.h"
-#include "app/recovery_recorder.h"
 #include "config/config_file.h"
 #include "config/config_keys.h"
 #include "draw/draw_engine.h"
 #include "draw/prize_settings.h"
+#include "event/recovery_format.h"
+#include "event/recovery_recorder.h"
 #include "platform/event_files.h"
 #include "platform/files.h"
 #include "platform/text_codec.h"

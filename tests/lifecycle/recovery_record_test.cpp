@@ -1,6 +1,6 @@
-#include "app/recovery_format.h"
-#include "app/recovery_recorder.h"
 #include "draw/engine_fixture.h"
+#include "event/recovery_format.h"
+#include "event/recovery_recorder.h"
 #include "platform/event_files.h"
 
 #include <QDir>

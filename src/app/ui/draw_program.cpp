@@ -1,10 +1,10 @@
 #include "app/ui/draw_program.h"
 
 #include "app/lifecycle_texts.h"
-#include "app/recovery_recorder.h"
 #include "app/ui/lifecycle.h"
 #include "draw/draw_engine.h"
 #include "draw/ui/draw_cycle.h"
+#include "event/recovery_recorder.h"
 #include "participants/ui/list_import_command.h"
 #include "platform/event_files.h"
 #include "results/ui/forfeit_command.h"

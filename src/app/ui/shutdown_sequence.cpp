@@ -1,11 +1,11 @@
 #include "app/ui/shutdown_sequence.h"
 
 #include "app/lifecycle_texts.h"
-#include "app/recovery_recorder.h"
 #include "app/ui/program_parts.h"
 #include "app/ui/progress_saver.h"
 #include "config/config_file.h"
 #include "draw/prize_settings.h"
+#include "event/recovery_recorder.h"
 #include "platform/dialogs.h"
 #include "platform/event_folder.h"
 #include "platform/shell.h"

@@ -1,8 +1,8 @@
 #include "app/ui/start_window.h"
 
 #include "app/launch.h"
-#include "app/new_event.h"
-#include "app/recent_events.h"
+#include "event/new_event.h"
+#include "event/recent_events.h"
 #include "platform/dialogs.h"
 #include "platform/event_folder.h"
 

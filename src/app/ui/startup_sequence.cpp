@@ -1,12 +1,12 @@
 #include "app/ui/startup_sequence.h"
 
 #include "app/lifecycle_texts.h"
-#include "app/progress_file.h"
 #include "app/ui/program_parts.h"
 #include "app/ui/stage_look.h"
 #include "app/ui/window_configuration.h"
 #include "config/config_file.h"
 #include "draw/draw_engine.h"
+#include "event/progress_file.h"
 #include "platform/dialogs.h"
 #include "platform/event_files.h"
 #include "platform/event_folder.h"
@@ -14,12 +14,12 @@
 #include "platform/shell.h"
 #include "platform/ui/image_button.h"
 #include "presentation/ui/loading_window.h"
-#include "presentation/ui/prize_picture_box.h"
 #include "settings/ui/prize_panel_connector.h"
 #include "settings/ui/prize_settings_panel.h"
 #include "stage/ui/draw_window.h"
 #include "stage/ui/layout_editor.h"
 #include "stage/ui/popup_menu.h"
+#include "stage/ui/prize_picture_box.h"
 #include "stage/ui/window_mode.h"
 
 #include <QAction>

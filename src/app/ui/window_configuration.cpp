@@ -10,11 +10,11 @@
 #include "platform/text_codec.h"
 #include "platform/ui/colorref.h"
 #include "platform/ui/transparent_label.h"
-#include "presentation/ui/prize_picture_box.h"
 #include "settings/prize_settings_file.h"
 #include "settings/ui/prize_panel_connector.h"
 #include "stage/ui/draw_window.h"
 #include "stage/ui/layout_editor.h"
+#include "stage/ui/prize_picture_box.h"
 
 #include <QAction>
 

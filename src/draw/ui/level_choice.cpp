@@ -9,10 +9,10 @@
 #include "platform/text_codec.h"
 #include "platform/ui/image_button.h"
 #include "platform/ui/transparent_label.h"
-#include "presentation/ui/prize_picture_box.h"
 #include "stage/ui/draw_window.h"
 #include "stage/ui/layout_elements.h"
 #include "stage/ui/level_selector.h"
+#include "stage/ui/prize_picture_box.h"
 
 #include <QLineEdit>
 

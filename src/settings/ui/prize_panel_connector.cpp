@@ -7,12 +7,12 @@
 #include "platform/text_codec.h"
 #include "platform/ui/image_button.h"
 #include "presentation/ui/celebration_controller.h"
-#include "presentation/ui/prize_picture_box.h"
 #include "settings/ui/password_window.h"
 #include "settings/ui/prize_settings_panel.h"
 #include "stage/ui/announcement_area.h"
 #include "stage/ui/draw_window.h"
 #include "stage/ui/level_selector.h"
+#include "stage/ui/prize_picture_box.h"
 #include "stage/ui/settings_frame.h"
 
 #include <QAction>

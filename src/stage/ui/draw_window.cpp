@@ -2,13 +2,13 @@
 
 #include "platform/ui/image_button.h"
 #include "platform/ui/transparent_label.h"
-#include "presentation/ui/prize_picture_box.h"
 #include "stage/control_names.h"
 #include "stage/ui/draw_screen_table.h"
 #include "stage/ui/hot_keys.h"
 #include "stage/ui/input_rules.h"
 #include "stage/ui/level_selector.h"
 #include "stage/ui/popup_menu.h"
+#include "stage/ui/prize_picture_box.h"
 #include "stage/ui/settings_frame.h"
 #include "stage/ui/winners_label.h"
 

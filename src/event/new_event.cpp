@@ -1,4 +1,4 @@
-#include "app/new_event.h"
+#include "event/new_event.h"
 
 #include "app/launch.h"
 #include "config/config_file.h"

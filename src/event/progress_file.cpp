@@ -1,4 +1,4 @@
-#include "app/progress_file.h"
+#include "event/progress_file.h"
 
 #include "config/config_file.h"
 #include "config/config_keys.h"

@@ -1,4 +1,4 @@
-#include "app/recovery_format.h"
+#include "event/recovery_format.h"
 
 #include <QBuffer>
 #include <QDataStream>

@@ -1,4 +1,4 @@
-#include "app/recovery_recorder.h"
+#include "event/recovery_recorder.h"
 
 #include "draw/draw_engine.h"
 #include "platform/background_writer.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/recovery_format.h"
+#include "event/recovery_format.h"
 #include "platform/event_folder.h"
 
 #include <QDateTime>
