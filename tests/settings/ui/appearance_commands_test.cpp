@@ -1,4 +1,4 @@
-#include "commands_fixture.h"
+#include "support/gui/commands_fixture.h"
 #include "platform/event_files.h"
 #include "platform/ui/colorref.h"
 #include "platform/ui/image_button.h"

@@ -1,4 +1,4 @@
-#include "commands_fixture.h"
+#include "support/gui/commands_fixture.h"
 #include "participants/ui/background_task.h"
 #include "participants/ui/list_import_dialog.h"
 #include "stage/ui/popup_menu.h"

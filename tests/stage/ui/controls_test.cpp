@@ -1,6 +1,6 @@
 #include "platform/ui/image_button.h"
 #include "stage/ui/level_selector.h"
-#include "window_fixture.h"
+#include "support/gui/window_fixture.h"
 
 #include <QFontInfo>
 #include <QLabel>

@@ -2,7 +2,7 @@
 // the entries. What the screen shows must be what the window itself would paint: the right part
 // of the picture where entries went away, and every control stacked beneath the label.
 #include "stage/ui/winners_label.h"
-#include "window_fixture.h"
+#include "support/gui/window_fixture.h"
 
 #include <QBuffer>
 #include <QScreen>

@@ -1,5 +1,5 @@
 #include "app/ui/cjk_fonts.h"
-#include "commands_fixture.h"
+#include "support/gui/commands_fixture.h"
 #include "platform/ui/colorref.h"
 #include "platform/ui/font_choice.h"
 #include "platform/ui/font_colour_dialog.h"

@@ -4,7 +4,7 @@
 #include "platform/ui/transparent_label.h"
 #include "stage/ui/level_selector.h"
 #include "support/gui/test_pictures.h"
-#include "window_fixture.h"
+#include "support/gui/window_fixture.h"
 
 #include <QBuffer>
 #include <QFontInfo>

@@ -1,5 +1,5 @@
 #include "app/ui/lifecycle.h"
-#include "commands_fixture.h"
+#include "support/gui/commands_fixture.h"
 #include "draw/prize_forfeit.h"
 #include "event/recovery_recorder.h"
 #include "support/read_only_folder.h"

@@ -1,4 +1,4 @@
-#include "commands_fixture.h"
+#include "support/gui/commands_fixture.h"
 #include "results/ui/results_window.h"
 #include "support/gui/widgets.h"
 

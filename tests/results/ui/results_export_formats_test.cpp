@@ -1,4 +1,4 @@
-#include "commands_fixture.h"
+#include "support/gui/commands_fixture.h"
 #include "participants/imported_columns.h"
 #include "support/read_only_folder.h"
 #include "support/spreadsheet_readback.h"

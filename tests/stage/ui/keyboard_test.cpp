@@ -1,7 +1,7 @@
 #include "platform/ui/image_button.h"
 #include "stage/ui/level_selector.h"
 #include "stage/ui/settings_frame.h"
-#include "window_fixture.h"
+#include "support/gui/window_fixture.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -5,7 +5,7 @@
 // described in two_screens.json.
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + SORTILO_TEST_SOURCE_DIR +
-                                   "/gui_screens/two_screens.json");
+                                   "/stage/screens/two_screens.json");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,6 +1,6 @@
 #include "platform/ui/image_button.h"
 #include "stage/ui/settings_frame.h"
-#include "window_fixture.h"
+#include "support/gui/window_fixture.h"
 
 #include <QAction>
 #include <QComboBox>

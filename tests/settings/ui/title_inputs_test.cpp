@@ -4,7 +4,7 @@
 #include "platform/ui/transparent_label.h"
 #include "settings/ui/title_inputs.h"
 #include "support/read_only_folder.h"
-#include "window_fixture.h"
+#include "support/gui/window_fixture.h"
 
 #include <QAction>
 
