@@ -71,7 +71,7 @@ class DrawEngine {
     int poolLoadPercent() const;
     void loadPool(const QString& path); // all at once
     // The encoding the last participant list was read in (the code page for any other source).
-    listenc::Encoding listEncoding() const { return m_listEncoding; }
+    text_encoding::Encoding listEncoding() const { return m_listEncoding; }
 
     // The selector's text changed.
     LevelSelection selectLevel(const QByteArray& comboText);
@@ -115,7 +115,7 @@ class DrawEngine {
     ResultsLog m_results;
     WinnerSelection m_selection;
     std::unique_ptr<PoolLoader> m_loader;
-    listenc::Encoding m_listEncoding = listenc::Encoding::CodePage;
+    text_encoding::Encoding m_listEncoding = text_encoding::Encoding::CodePage;
     DesignatedWinners m_drawDesignated;
     QList<qsizetype> m_unwrittenVersions; // results buffer length after each picked winner
 };

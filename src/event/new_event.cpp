@@ -3,7 +3,7 @@
 #include "app/launch.h"
 #include "config/config_file.h"
 #include "draw/draw_engine.h"
-#include "draw/list_encoding.h"
+#include "platform/text_encoding.h"
 #include "draw/prize_settings.h"
 #include "platform/event_files.h"
 #include "platform/event_folder.h"
@@ -19,7 +19,7 @@ namespace new_event {
 QByteArray participantListText(const QByteArray& listBytes) {
     QByteArray text;
     text.reserve(listBytes.size() + listBytes.size() / 8);
-    const QByteArray bytes = listenc::toCodePage(listBytes);
+    const QByteArray bytes = text_encoding::toCodePage(listBytes);
     for (QByteArray line : bytes.split('\n')) {
         if (line.endsWith('\r'))
             line.chop(1);

@@ -1,6 +1,6 @@
 #include "spreadsheet/delimited_reader.h"
 
-#include "draw/list_encoding.h"
+#include "platform/text_encoding.h"
 #include "platform/text_codec.h"
 
 #include <QFile>
@@ -25,9 +25,9 @@ QString decode(const QByteArray& bytes, QString* encoding) {
                                QStringDecoder::Flag::Stateless);
         return decoder.decode(bytes);
     }
-    const listenc::Encoding detected = listenc::detect(bytes);
-    *encoding = listenc::displayName(detected);
-    return detected == listenc::Encoding::Utf8 ? QString::fromUtf8(bytes) : codec::toUnicode(bytes);
+    const text_encoding::Encoding detected = text_encoding::detect(bytes);
+    *encoding = text_encoding::displayName(detected);
+    return detected == text_encoding::Encoding::Utf8 ? QString::fromUtf8(bytes) : codec::toUnicode(bytes);
 }
 
 bool isBinary(const QByteArray& bytes) {

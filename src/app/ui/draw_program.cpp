@@ -62,7 +62,7 @@ void DrawProgram::attachListImport() {
         m_lifecycle->recovery().beginRun();
         m_window->menu().poolOrigin->setText(
             lifecycle_texts::poolOriginLine(lifecycle_texts::PoolOrigin::ParticipantList,
-                                            m_engine->listEncoding() == listenc::Encoding::Utf8));
+                                            m_engine->listEncoding() == text_encoding::Encoding::Utf8));
     });
 }
 

@@ -151,7 +151,7 @@ void StartupSequence::showPoolOrigin(Source source, LoadingWindow& loading) {
                         : source == Source::Recovery ? lifecycle_texts::PoolOrigin::Recovery
                                                      : lifecycle_texts::PoolOrigin::ParticipantList;
     const QString line = lifecycle_texts::poolOriginLine(origin, m_parts.engine.listEncoding() ==
-                                                                     listenc::Encoding::Utf8);
+                                                                     text_encoding::Encoding::Utf8);
     loading.setDetail(line);
     loading.repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

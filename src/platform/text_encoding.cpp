@@ -1,8 +1,11 @@
-#include "platform/utf8_evidence.h"
+#include "platform/text_encoding.h"
 
+#include "platform/text_codec.h"
+
+#include <QStringDecoder>
 #include <cstring>
 
-namespace utf8evidence {
+namespace text_encoding {
 namespace {
 
 // Characters Chinese text is written with: ideographs (with radicals, extensions and
@@ -117,4 +120,42 @@ bool isChineseUtf8(const QByteArray& bytes) {
     return survey.valid && survey.chinese > survey.other;
 }
 
-} // namespace utf8evidence
+
+namespace {
+
+const char kBom[] = "\xEF\xBB\xBF";
+
+bool hasBom(const QByteArray& bytes) {
+    return bytes.startsWith(QByteArray::fromRawData(kBom, 3));
+}
+} // namespace
+
+Encoding detect(const QByteArray& bytes) {
+    if (hasBom(bytes)) {
+        // Text after a mark that is not UTF-8 would turn into replacement characters.
+        return isValidUtf8(bytes.constData() + 3, bytes.size() - 3)
+                   ? Encoding::Utf8
+                   : Encoding::CodePage;
+    }
+    return isChineseUtf8(bytes) ? Encoding::Utf8 : Encoding::CodePage;
+}
+
+QByteArray toCodePage(QByteArray bytes, Encoding* detected) {
+    const Encoding encoding = detect(bytes);
+    if (detected)
+        *detected = encoding;
+    if (encoding == Encoding::CodePage)
+        return bytes;
+    if (hasBom(bytes))
+        bytes.remove(0, 3);
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder.decode(bytes);
+    bytes.clear(); // free the UTF-8 copy before the code-page one is built
+    return codec::fromUnicode(text);
+}
+
+QString displayName(Encoding encoding) {
+    return encoding == Encoding::Utf8 ? QStringLiteral("UTF-8") : QStringLiteral("GBK");
+}
+
+} // namespace text_encoding

@@ -1,5 +1,5 @@
 #include "platform/text_codec.h"
-#include "platform/utf8_evidence.h"
+#include "platform/text_encoding.h"
 
 #include <QStringDecoder>
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ bool isValidUtf8(const QByteArray& bytes) {
 
 } // namespace
 
-TEST(Utf8Evidence, GbkNamesThatAreValidUtf8ByChanceStayGbk) {
+TEST(TextEncoding, GbkNamesThatAreValidUtf8ByChanceStayGbk) {
     // Each of these GBK texts is valid UTF-8 and decodes to Latin, Greek, Cyrillic or Hebrew.
     const char* texts[] = {
         "郑伟",
@@ -28,11 +28,11 @@ TEST(Utf8Evidence, GbkNamesThatAreValidUtf8ByChanceStayGbk) {
     for (const char* text : texts) {
         const QByteArray gbk = cp(text);
         ASSERT_TRUE(isValidUtf8(gbk)) << text << " no longer tests the chance case";
-        EXPECT_FALSE(utf8evidence::isChineseUtf8(gbk)) << text;
+        EXPECT_FALSE(text_encoding::isChineseUtf8(gbk)) << text;
     }
 }
 
-TEST(Utf8Evidence, TellsUtf8ChineseFromOtherText) {
+TEST(TextEncoding, TellsUtf8ChineseFromOtherText) {
     struct Case {
         QByteArray bytes;
         bool chinese;
@@ -54,5 +54,5 @@ TEST(Utf8Evidence, TellsUtf8ChineseFromOtherText) {
         {QByteArray("\xE5\xB9"), false}, // a cut sequence is no UTF-8
     };
     for (const Case& c : cases)
-        EXPECT_EQ(utf8evidence::isChineseUtf8(c.bytes), c.chinese) << c.bytes.toHex(' ').data();
+        EXPECT_EQ(text_encoding::isChineseUtf8(c.bytes), c.chinese) << c.bytes.toHex(' ').data();
 }
