@@ -1,7 +1,7 @@
 #include "spreadsheet/delimited_reader.h"
 
-#include "platform/text_encoding.h"
 #include "platform/text_codec.h"
+#include "platform/text_encoding.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -27,7 +27,8 @@ QString decode(const QByteArray& bytes, QString* encoding) {
     }
     const text_encoding::Encoding detected = text_encoding::detect(bytes);
     *encoding = text_encoding::displayName(detected);
-    return detected == text_encoding::Encoding::Utf8 ? QString::fromUtf8(bytes) : codec::toUnicode(bytes);
+    return detected == text_encoding::Encoding::Utf8 ? QString::fromUtf8(bytes)
+                                                     : codec::toUnicode(bytes);
 }
 
 bool isBinary(const QByteArray& bytes) {

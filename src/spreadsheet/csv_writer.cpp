@@ -1,7 +1,6 @@
-#include "results/results_csv.h"
+#include "spreadsheet/csv_writer.h"
 
-#include "platform/text_codec.h"
-
+namespace csv_writer {
 namespace {
 
 QByteArray field(const QString& value) {
@@ -12,8 +11,13 @@ QByteArray field(const QString& value) {
     return '"' + text + '"';
 }
 
-QByteArray record(const QList<QByteArray>& codePageValues) {
-    const QStringList values = codec::toUnicodeEach(codePageValues);
+} // namespace
+
+QByteArray start() {
+    return "\xEF\xBB\xBF";
+}
+
+QByteArray record(const QStringList& values) {
     QByteArray line;
     for (qsizetype i = 0; i < values.size(); ++i) {
         if (i > 0)
@@ -23,12 +27,4 @@ QByteArray record(const QList<QByteArray>& codePageValues) {
     return line + "\r\n";
 }
 
-} // namespace
-
-QByteArray resultsCsv(const results_table::Table& table) {
-    QByteArray csv = "\xEF\xBB\xBF";
-    csv += record(table.header());
-    for (const results_table::Row& row : table.rows)
-        csv += record(table.cells(row));
-    return csv;
-}
+} // namespace csv_writer

@@ -1,26 +1,15 @@
 #include "results/results_xlsx.h"
-
-#include "platform/text_codec.h"
 #include "spreadsheet/text_width.h"
 
 #include <QFile>
 #include <algorithm>
 #include <xlsxwriter.h>
 
+namespace xlsx_writer {
 namespace {
 
 constexpr double kMinimumWidth = 6;
 constexpr double kMaximumWidth = 60;
-
-// The unicode text of every cell, the header first.
-QList<QStringList> sheetTexts(const results_table::Table& table) {
-    QList<QStringList> texts;
-    texts.reserve(table.rows.size() + 1);
-    texts << codec::toUnicodeEach(table.header());
-    for (const results_table::Row& row : table.rows)
-        texts << codec::toUnicodeEach(table.cells(row));
-    return texts;
-}
 
 double columnWidth(const QList<QStringList>& texts, qsizetype column) {
     int widest = 0;
@@ -42,20 +31,22 @@ Formats addFormats(lxw_workbook* book) {
 }
 
 lxw_error writeCell(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, const QString& text,
-                    lxw_format* format) {
-    if (row > 0 && column == results_table::kNumberColumn && !text.isEmpty())
+                    lxw_format* format, int numberColumn) {
+    if (row > 0 && int(column) == numberColumn && !text.isEmpty())
         return worksheet_write_number(sheet, row, column, text.toDouble(), nullptr);
     return worksheet_write_string(sheet, row, column, text.toUtf8().constData(), format);
 }
 
-lxw_error writeSheet(lxw_workbook* book, const QList<QStringList>& texts) {
-    lxw_worksheet* sheet = workbook_add_worksheet(book, "抽奖结果");
+lxw_error writeSheet(lxw_workbook* book, const Sheet& content) {
+    const QList<QStringList>& texts = content.rows;
+    const QByteArray name = content.name.toUtf8();
+    lxw_worksheet* sheet = workbook_add_worksheet(book, name.constData());
     if (!sheet)
         return LXW_ERROR_MEMORY_MALLOC_FAILED;
     const Formats formats = addFormats(book);
-    const qsizetype columns = texts.first().size();
+    const qsizetype columns = texts.isEmpty() ? 0 : texts.first().size();
     for (qsizetype c = 0; c < columns; ++c) {
-        lxw_format* format = c == results_table::kNumberColumn ? nullptr : formats.text;
+        lxw_format* format = c == content.numberColumn ? nullptr : formats.text;
         worksheet_set_column(sheet, lxw_col_t(c), lxw_col_t(c), columnWidth(texts, c), format);
     }
     worksheet_freeze_panes(sheet, 1, 0);
@@ -65,8 +56,8 @@ lxw_error writeSheet(lxw_workbook* book, const QList<QStringList>& texts) {
     for (qsizetype r = 0; r < texts.size(); ++r) {
         lxw_format* format = r == 0 ? formats.header : formats.text;
         for (qsizetype c = 0; c < columns; ++c) {
-            const lxw_error written =
-                writeCell(sheet, lxw_row_t(r), lxw_col_t(c), texts[r].value(c), format);
+            const lxw_error written = writeCell(sheet, lxw_row_t(r), lxw_col_t(c),
+                                                texts[r].value(c), format, content.numberColumn);
             if (written != LXW_NO_ERROR)
                 return written;
         }
@@ -76,7 +67,7 @@ lxw_error writeSheet(lxw_workbook* book, const QList<QStringList>& texts) {
 
 } // namespace
 
-bool writeResultsXlsx(const results_table::Table& table, const QString& path, QString* error) {
+bool write(const Sheet& sheet, const QString& path, QString* error) {
     const QByteArray fileName = QFile::encodeName(path);
     lxw_workbook* book = workbook_new(fileName.constData());
     if (!book) {
@@ -84,10 +75,12 @@ bool writeResultsXlsx(const results_table::Table& table, const QString& path, QS
             *error = QString::fromUtf8(lxw_strerror(LXW_ERROR_MEMORY_MALLOC_FAILED));
         return false;
     }
-    const lxw_error written = writeSheet(book, sheetTexts(table));
+    const lxw_error written = writeSheet(book, sheet);
     const lxw_error closed = workbook_close(book); // frees the workbook in every case
     const lxw_error result = written != LXW_NO_ERROR ? written : closed;
     if (result != LXW_NO_ERROR && error)
         *error = QString::fromUtf8(lxw_strerror(result));
     return result == LXW_NO_ERROR;
 }
+
+} // namespace xlsx_writer
