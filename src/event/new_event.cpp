@@ -1,10 +1,8 @@
 #include "event/new_event.h"
 
-#include "app/launch.h"
 #include "config/config_file.h"
-#include "draw/draw_engine.h"
-#include "platform/text_encoding.h"
 #include "draw/prize_settings.h"
+#include "participants/list_text.h"
 #include "platform/event_files.h"
 #include "platform/event_folder.h"
 #include "platform/files.h"
@@ -16,21 +14,6 @@
 
 namespace new_event {
 
-QByteArray participantListText(const QByteArray& listBytes) {
-    QByteArray text;
-    text.reserve(listBytes.size() + listBytes.size() / 8);
-    const QByteArray bytes = text_encoding::toCodePage(listBytes);
-    for (QByteArray line : bytes.split('\n')) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-        if (line.isEmpty())
-            continue;
-        text += line;
-        text += "\r\n";
-    }
-    return text;
-}
-
 Outcome create(const QString& dir, const QString& listPath, QString* error) {
     auto fail = [&](const QString& reason) {
         if (error)
@@ -39,12 +22,12 @@ Outcome create(const QString& dir, const QString& listPath, QString* error) {
     };
     if (!QFileInfo(dir).isDir())
         return fail(QStringLiteral("%1: 文件夹不存在").arg(dir));
-    if (launch::isEventFolder(dir))
+    if (EventFolder::holdsEvent(dir))
         return Outcome::AlreadyAnEvent;
     QFile listFile(listPath);
     if (!listFile.open(QIODevice::ReadOnly))
         return fail(QStringLiteral("%1: 无法读取（%2）").arg(listPath, listFile.errorString()));
-    const QByteArray list = participantListText(listFile.readAll());
+    const QByteArray list = list_text::forEvent(listFile.readAll());
     if (list.trimmed().isEmpty())
         return fail(QStringLiteral("%1: 名单中没有任何号码").arg(listPath));
 

@@ -16,7 +16,4 @@ enum class Outcome {
 // listPath: the participant list, in the code page or UTF-8, any line ends.
 Outcome create(const QString& dir, const QString& listPath, QString* error);
 
-// The list as the event keeps it: code page, CR LF after every line, empty lines dropped.
-QByteArray participantListText(const QByteArray& listBytes);
-
 } // namespace new_event

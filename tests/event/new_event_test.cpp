@@ -1,6 +1,7 @@
 #include "config/config_file.h"
 #include "config/config_keys.h"
 #include "event/new_event.h"
+#include "participants/list_text.h"
 #include "platform/text_codec.h"
 #include "settings/titles.h"
 #include "support/line_breaks.h"
@@ -27,7 +28,7 @@ TEST(NewEvent, TheListIsKeptInTheCodePageWithCrLf) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(new_event::participantListText(c.input), gbk);
+        EXPECT_EQ(list_text::forEvent(c.input), gbk);
     }
 }
 

@@ -187,7 +187,7 @@ void StartWindow::newEvent() {
 }
 
 void StartWindow::newEventIn(const QString& dir) {
-    if (launch::isEventFolder(dir)) {
+    if (EventFolder::holdsEvent(dir)) {
         const msgbox::Answer answer = m_dialogs.messageBox(
             QStringLiteral("这个文件夹中已经有抽奖活动：\r\n%1\r\n\r\n是否直接打开它？").arg(dir),
             msgbox::kYesNoQuestion, QStringLiteral("新建活动"));
@@ -217,7 +217,7 @@ void StartWindow::tryOpen(const QString& dir) {
                              caption());
         return;
     }
-    if (launch::isEventFolder(dir)) {
+    if (EventFolder::holdsEvent(dir)) {
         finish(dir);
         return;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/command_line.h"
+#include "platform/terminal_answer.h"
 
 #include <QStringList>
 
@@ -8,11 +8,11 @@
 // the participant list of an event from a workbook, .csv or .txt file exactly as the menu
 // entry "导入参与名单…" does, and prints the report. Answered on the terminal before any window
 // exists, so it runs in scripts and over SSH.
-namespace import_command {
+namespace command_line_import {
 
 // arguments: what follows "import".
-command_line::Answer run(const QStringList& arguments);
+TerminalAnswer run(const QStringList& arguments);
 
 QString usage();
 
-} // namespace import_command
+} // namespace command_line_import

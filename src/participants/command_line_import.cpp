@@ -1,4 +1,4 @@
-#include "app/import_command.h"
+#include "participants/command_line_import.h"
 
 #include "participants/list_import.h"
 #include "participants/list_import_file.h"
@@ -11,7 +11,7 @@
 #include <QFileInfo>
 #include <optional>
 
-namespace import_command {
+namespace command_line_import {
 namespace {
 
 struct Request {
@@ -21,12 +21,12 @@ struct Request {
     int sheet = 0; // 0-based
 };
 
-command_line::Answer failure(int exitCode, QString message) {
+TerminalAnswer failure(int exitCode, QString message) {
     message.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return {exitCode, {}, QStringLiteral("sortilo import: %1\n").arg(message)};
 }
 
-command_line::Answer usageError(const QString& message) {
+TerminalAnswer usageError(const QString& message) {
     return {2, {}, QStringLiteral("sortilo import: %1\n%2").arg(message, usage())};
 }
 
@@ -53,7 +53,7 @@ std::optional<QString> optionValue(const QStringList& arguments, qsizetype& i,
     return std::nullopt;
 }
 
-std::optional<command_line::Answer> parse(const QStringList& arguments, Request& request) {
+std::optional<TerminalAnswer> parse(const QStringList& arguments, Request& request) {
     QStringList positional;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& a = arguments[i];
@@ -87,7 +87,7 @@ std::optional<command_line::Answer> parse(const QStringList& arguments, Request&
     return std::nullopt;
 }
 
-std::optional<command_line::Answer> checkColumns(const Request& request, const CellTable& table) {
+std::optional<TerminalAnswer> checkColumns(const Request& request, const CellTable& table) {
     for (const int column : request.choice.effectiveColumns()) {
         if (column >= std::max(table.columnCount(), 1))
             return failure(1, QStringLiteral("表格只有 %1 列，没有第 %2 列。")
@@ -97,7 +97,7 @@ std::optional<command_line::Answer> checkColumns(const Request& request, const C
     return std::nullopt;
 }
 
-command_line::Answer import(const Request& request) {
+TerminalAnswer import(const Request& request) {
     if (!QFileInfo(request.folder).isDir())
         return failure(1, QStringLiteral("活动文件夹不存在：%1").arg(request.folder));
     const EventFolder folder(request.folder);
@@ -133,7 +133,7 @@ QString usage() {
                           "[--unique] [--sheet N]\n");
 }
 
-command_line::Answer run(const QStringList& arguments) {
+TerminalAnswer run(const QStringList& arguments) {
     if (arguments.contains(QLatin1String("--help")) || arguments.contains(QLatin1String("-h")))
         return {0, usage(), {}};
     Request request;
@@ -142,4 +142,4 @@ command_line::Answer run(const QStringList& arguments) {
     return import(request);
 }
 
-} // namespace import_command
+} // namespace command_line_import

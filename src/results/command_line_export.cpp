@@ -1,4 +1,4 @@
-#include "app/export_command.h"
+#include "results/command_line_export.h"
 
 #include "draw/results_log.h"
 #include "platform/event_files.h"
@@ -10,10 +10,10 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace export_command {
+namespace command_line_export {
 namespace {
 
-command_line::Answer failure(int exitCode, const QString& message) {
+TerminalAnswer failure(int exitCode, const QString& message) {
     return {exitCode, {}, QStringLiteral("sortilo export: %1\n").arg(message)};
 }
 
@@ -37,7 +37,7 @@ QString usage() {
     return QStringLiteral("sortilo export EVENT-FOLDER OUTPUT.xlsx|OUTPUT.csv|OUTPUT.txt");
 }
 
-command_line::Answer run(const QStringList& arguments) {
+TerminalAnswer run(const QStringList& arguments) {
     if (arguments.size() != 2)
         return failure(2, QStringLiteral("expects an event folder and an output file\n"
                                          "Usage: %1")
@@ -68,4 +68,4 @@ command_line::Answer run(const QStringList& arguments) {
     return {0, summary(resultsText, output), {}};
 }
 
-} // namespace export_command
+} // namespace command_line_export
