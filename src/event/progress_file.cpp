@@ -46,8 +46,8 @@ bool save(const EventFolder& folder, ConfigFile& config, const DrawState& state,
         earlierCounts.append(config.read(keys::kDrawnCount[level - 1]));
     for (int level = 1; level <= DrawState::kLevels; ++level) {
         QString reason;
-        if (config.write(keys::kDrawnCount[level - 1], conv::numberToText(state.drawnCount(level)),
-                         &reason))
+        if (config.write(keys::kDrawnCount[level - 1],
+                         conversions::numberToText(state.drawnCount(level)), &reason))
             continue;
         if (error)
             *error = reason.isEmpty() ? QDir::toNativeSeparators(config.path()) : reason;

@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     resume(folder, config, first);
     for (int level = 1; level <= DrawState::kLevels; ++level)
         FUZZ_CHECK(first.state.drawnCount(level) ==
-                   conv::textToInt(config.read(keys::kDrawnCount[level - 1])));
+                   conversions::textToInt(config.read(keys::kDrawnCount[level - 1])));
 
     QString error;
     FUZZ_CHECK(progress_file::save(folder, config, first.state, first.pool, &error));

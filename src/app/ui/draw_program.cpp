@@ -60,9 +60,9 @@ void DrawProgram::attachListImport() {
         std::make_unique<ListImportCommand>(*m_window, *m_engine, m_folder, m_services.dialogs);
     m_listImport->setAfterReload([this] {
         m_lifecycle->recovery().beginRun();
-        m_window->menu().poolOrigin->setText(
-            lifecycle_texts::poolOriginLine(lifecycle_texts::PoolOrigin::ParticipantList,
-                                            m_engine->listEncoding() == text_encoding::Encoding::Utf8));
+        m_window->menu().poolOrigin->setText(lifecycle_texts::poolOriginLine(
+            lifecycle_texts::PoolOrigin::ParticipantList,
+            m_engine->listEncoding() == text_encoding::Encoding::Utf8));
     });
 }
 

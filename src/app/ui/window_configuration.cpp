@@ -15,6 +15,7 @@
 #include "stage/ui/draw_window.h"
 #include "stage/ui/layout_editor.h"
 #include "stage/ui/prize_picture_box.h"
+#include "stage/ui/winners_label.h"
 
 #include <QAction>
 

@@ -7,6 +7,7 @@
 #include "platform/ui/transparent_label.h"
 #include "stage/ui/draw_window.h"
 #include "stage/ui/level_selector.h"
+#include "stage/ui/winners_label.h"
 
 #include <QAction>
 

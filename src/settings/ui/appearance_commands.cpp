@@ -70,7 +70,7 @@ void AppearanceCommands::chooseBackgroundColour() {
         return;
     // A background picture stays in front of the colour.
     m_window.setBackgroundColour(colourFromColorref(*chosen));
-    m_config.write(keys::kWindowBackground, conv::numberToText(int(*chosen)));
+    m_config.write(keys::kWindowBackground, conversions::numberToText(int(*chosen)));
 }
 
 void AppearanceCommands::changeMusic() {

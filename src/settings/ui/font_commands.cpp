@@ -10,6 +10,7 @@
 #include "platform/ui/font_choice.h"
 #include "platform/ui/transparent_label.h"
 #include "stage/ui/draw_window.h"
+#include "stage/ui/winners_label.h"
 
 #include <QAction>
 
@@ -90,25 +91,26 @@ QWidget* FontCommands::labelWidget(Label label) const {
 void FontCommands::storeFont(const QWidget* label, const keys::FontKeys& fontKeys) {
     ConfigFile& config = m_config;
     config.write(fontKeys.face, codec::fromUnicode(label->font().family()));
-    config.write(fontKeys.size, conv::numberToText(pointSizeOf(label)));
-    config.write(fontKeys.colour, conv::numberToText(int(colorrefFromColour(textColour(label)))));
+    config.write(fontKeys.size, conversions::numberToText(pointSizeOf(label)));
+    config.write(fontKeys.colour,
+                 conversions::numberToText(int(colorrefFromColour(textColour(label)))));
 }
 
 void FontCommands::adjustAfterChoice(Label label, QWidget* widget) {
     const int points = pointSizeOf(widget);
     switch (label) {
     case Label::MainTitle:
-        setHeight(widget, conv::floorToInt(points * 1.8));
+        setHeight(widget, conversions::floorToInt(points * 1.8));
         break;
     case Label::Subtitle:
-        setHeight(widget, conv::floorToInt(points * 1.8));
+        setHeight(widget, conversions::floorToInt(points * 1.8));
         // The level caption and the progress line share the subtitle's colour.
         setTextColour(m_window.progressLabel(), textColour(widget));
         setTextColour(m_window.levelLabel(), textColour(widget));
         break;
     case Label::Winners:
         // One line per winner of the last started draw; before any draw there is none.
-        setHeight(widget, conv::floorToInt(points * 2.0) * m_state.perDrawCount());
+        setHeight(widget, conversions::floorToInt(points * 2.0) * m_state.perDrawCount());
         break;
     case Label::Congratulation:
         break;

@@ -33,15 +33,15 @@ void PrizeSettingsPanel::applyToDrawWindow(const QString& saveError) {
     const int match = m_model.firstLevelNamed(selected);
     if (match) {
         m_host.setPictureBytes(files::readFileBytes(picturePath(match)));
-        m_host.setCurrentQuota(conv::textToInt(m_model.quota(match)));
+        m_host.setCurrentQuota(conversions::textToInt(m_model.quota(match)));
     } else {
         m_host.setPictureBytes({});
     }
 
-    m_host.setPictureBoxSize(conv::textToInt(m_model.option(Option::PictureWidth)),
-                             conv::textToInt(m_model.option(Option::PictureHeight)));
+    m_host.setPictureBoxSize(conversions::textToInt(m_model.option(Option::PictureWidth)),
+                             conversions::textToInt(m_model.option(Option::PictureHeight)));
     m_host.hidePanel();
-    m_host.setScrollDelay(conv::textToInt(m_model.option(Option::ScrollSpeed)));
+    m_host.setScrollDelay(conversions::textToInt(m_model.option(Option::ScrollSpeed)));
     m_host.hidePictureBox();
     m_saveButton->setEnabled(false);
 

@@ -8,6 +8,7 @@
 #include "stage/ui/layout_elements.h"
 #include "stage/ui/screen_menu.h"
 #include "stage/ui/window_mode.h"
+#include "stage/ui/winners_label.h"
 
 #include <QAction>
 #include <QEvent>
@@ -80,8 +81,8 @@ void LayoutEditor::moveToScreen(QScreen* screen) {
     const double sy = double(after.height()) / before.height();
     for (const layout::Position& position : currentPositions()) {
         if (QWidget* widget = layout::widgetOf(m_window, position.element))
-            widget->move(conv::floorToInt(position.pos.x() * sx),
-                         conv::floorToInt(position.pos.y() * sy));
+            widget->move(conversions::floorToInt(position.pos.x() * sx),
+                         conversions::floorToInt(position.pos.y() * sy));
     }
     layout::alignButtonGroup(m_window);
     layout::placePrizeNameAbovePicture(m_window);
@@ -90,5 +91,5 @@ void LayoutEditor::moveToScreen(QScreen* screen) {
          {static_cast<QWidget*>(m_window.mainTitle()), static_cast<QWidget*>(m_window.subtitle()),
           static_cast<QWidget*>(m_window.congratsLabel()),
           static_cast<QWidget*>(m_window.winnersLabel())})
-        wide->resize(conv::floorToInt(wide->width() * sx), wide->height());
+        wide->resize(conversions::floorToInt(wide->width() * sx), wide->height());
 }

@@ -3,6 +3,7 @@
 #include "platform/ui/image_button.h"
 #include "platform/ui/transparent_label.h"
 #include "stage/ui/level_selector.h"
+#include "stage/ui/winners_label.h"
 #include "support/gui/test_pictures.h"
 #include "support/gui/window_fixture.h"
 

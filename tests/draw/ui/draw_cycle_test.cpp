@@ -1,6 +1,7 @@
 #include "draw_fixture.h"
 #include "event/recovery_recorder.h"
 #include "platform/event_files.h"
+#include "stage/ui/winners_label.h"
 
 #include <QAction>
 #include <QSignalSpy>

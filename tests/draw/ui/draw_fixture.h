@@ -15,6 +15,7 @@
 #include "settings/ui/prize_panel_connector.h"
 #include "stage/ui/draw_window.h"
 #include "stage/ui/level_selector.h"
+#include "stage/ui/winners_label.h"
 #include "support/gui/program_fixture.h"
 #include "support/gui/widgets.h"
 

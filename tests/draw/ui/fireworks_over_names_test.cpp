@@ -29,7 +29,7 @@ TEST_P(FireworksOverNamesTest, LeaveEveryWinnerAndTheCongratulationReadable) {
     for (int frame = 0; frame < 30; ++frame)
         overlay->advanceFrame(1.0 / 60);
 
-    const auto* winners = qobject_cast<WinnersLabel*>(window().winnersLabel());
+    const WinnersLabel* winners = window().winnersLabel();
     ASSERT_NE(winners, nullptr);
     const QVector<QRect> cells = winners->arrangement().cells;
     EXPECT_EQ(cells.size(), QString(c.perDraw).toInt());

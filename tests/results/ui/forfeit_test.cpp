@@ -1,7 +1,8 @@
 #include "app/ui/lifecycle.h"
-#include "support/gui/commands_fixture.h"
 #include "draw/prize_forfeit.h"
 #include "event/recovery_recorder.h"
+#include "stage/ui/winners_label.h"
+#include "support/gui/commands_fixture.h"
 #include "support/read_only_folder.h"
 
 namespace {

@@ -1,5 +1,5 @@
-#include "support/gui/commands_fixture.h"
 #include "participants/imported_columns.h"
+#include "support/gui/commands_fixture.h"
 #include "support/read_only_folder.h"
 #include "support/spreadsheet_readback.h"
 

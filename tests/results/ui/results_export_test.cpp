@@ -1,5 +1,5 @@
-#include "support/gui/commands_fixture.h"
 #include "platform/event_files.h"
+#include "support/gui/commands_fixture.h"
 #include "support/read_only_folder.h"
 
 #include <QDir>

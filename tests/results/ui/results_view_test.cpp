@@ -1,5 +1,5 @@
-#include "support/gui/commands_fixture.h"
 #include "results/ui/results_window.h"
+#include "support/gui/commands_fixture.h"
 #include "support/gui/widgets.h"
 
 #include <QApplication>

@@ -1,10 +1,10 @@
-#include "support/gui/commands_fixture.h"
 #include "platform/event_files.h"
 #include "platform/ui/colorref.h"
 #include "platform/ui/image_button.h"
 #include "presentation/ui/celebration_controller.h"
 #include "settings/ui/appearance_commands.h"
 #include "settings/ui/prize_panel_connector.h"
+#include "support/gui/commands_fixture.h"
 #include "support/gui/test_pictures.h"
 #include "support/gui/widgets.h"
 

@@ -1,8 +1,9 @@
 #include "app/ui/window_configuration.h"
-#include "support/gui/commands_fixture.h"
 #include "platform/ui/colorref.h"
 #include "platform/ui/font_choice.h"
 #include "settings/ui/font_commands.h"
+#include "stage/ui/winners_label.h"
+#include "support/gui/commands_fixture.h"
 
 #include <QFontInfo>
 

@@ -1,10 +1,10 @@
 #include "app/ui/cjk_fonts.h"
-#include "support/gui/commands_fixture.h"
 #include "platform/ui/colorref.h"
 #include "platform/ui/font_choice.h"
 #include "platform/ui/font_colour_dialog.h"
 #include "platform/ui/qt_dialogs.h"
 #include "settings/ui/font_commands.h"
+#include "support/gui/commands_fixture.h"
 
 #include <QDialogButtonBox>
 #include <QFontDialog>

@@ -3,8 +3,8 @@
 #include "platform/text_codec.h"
 #include "platform/ui/transparent_label.h"
 #include "settings/ui/title_inputs.h"
-#include "support/read_only_folder.h"
 #include "support/gui/window_fixture.h"
+#include "support/read_only_folder.h"
 
 #include <QAction>
 
