@@ -18,7 +18,7 @@
 #include "draw/draw_engine.h"
 #include "draw/prize_settings.h"
 #include "draw/ui/draw_cycle.h"
-#include "draw/ui/level_choice.h"
+#include "draw/ui/level_choice_controller.h"
 #include "event/recovery_recorder.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -33,7 +33,7 @@
 #include "presentation/ui/celebration_controller.h"
 #include "process_cpu.h"
 #include "quiet_services.h"
-#include "settings/ui/prize_panel_connector.h"
+#include "settings/ui/prize_panel_controller.h"
 #include "stage/ui/draw_window.h"
 #include "stage/ui/level_selector.h"
 

@@ -24,7 +24,7 @@ struct PoolFilter;
 // milliseconds per draw.
 //
 // Usage: the draw cycle calls recordAhead() once a draw's winners are picked and before they
-// are shown, the forfeit command before it rewrites the results file. Start-up calls
+// are shown, the forfeit controller before it rewrites the results file. Start-up calls
 // findRecord() and either restore() or discard(), then beginRun(); a normal end calls
 // discard().
 class RecoveryRecorder {

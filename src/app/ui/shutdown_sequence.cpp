@@ -11,7 +11,7 @@
 #include "platform/shell.h"
 #include "settings/prize_settings_file.h"
 #include "stage/ui/draw_window.h"
-#include "stage/ui/layout_editor.h"
+#include "stage/ui/layout_controller.h"
 
 namespace shutdown_sequence {
 namespace {
@@ -29,7 +29,7 @@ void endProgram(const ProgramParts& program, RecoveryRecorder& recovery) {
 } // namespace
 
 bool run(const ProgramParts& program, RecoveryRecorder& recovery) {
-    program.layoutEditor.writeExitPositions();
+    program.layoutController.writeExitPositions();
     writeMasking(program);
 
     const msgbox::Answer answer = program.services.dialogs.messageBox(

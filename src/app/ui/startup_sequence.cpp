@@ -14,10 +14,10 @@
 #include "platform/shell.h"
 #include "platform/ui/image_button.h"
 #include "presentation/ui/loading_window.h"
-#include "settings/ui/prize_panel_connector.h"
+#include "settings/ui/prize_panel_controller.h"
 #include "settings/ui/prize_settings_panel.h"
 #include "stage/ui/draw_window.h"
-#include "stage/ui/layout_editor.h"
+#include "stage/ui/layout_controller.h"
 #include "stage/ui/popup_menu.h"
 #include "stage/ui/prize_picture_box.h"
 #include "stage/ui/window_mode.h"
@@ -63,7 +63,7 @@ bool StartupSequence::run() {
     m_parts.config.setHidden();
     stage_look::applyDefaultLayout(window);
     stage_look::applyTitleHeights(window);
-    m_parts.layoutEditor.restorePositions();
+    m_parts.layoutController.restorePositions();
     loading.close();
 
     if (source != Source::Recovery)
@@ -161,12 +161,11 @@ void StartupSequence::showPoolOrigin(Source source, LoadingWindow& loading) {
 void StartupSequence::fillLevelSelector() {
     DrawWindow& window = m_parts.window;
     const PrizeSettings& settings = m_parts.settings;
-    PrizePanelConnector& panel = m_parts.prizePanel;
+    PrizePanelController& panel = m_parts.prizePanel;
     panel.rebuildLevelSelector(settings.offeredNames());
     const QByteArray text = panel.levelSelectorText();
     if (const int level = settings.firstLevelNamed(text)) {
-        window.prizePicture()->setPictureBytes(
-            files::readFileBytes(panel.panel().picturePath(level)));
+        window.prizePicture()->showLevelPicture(m_parts.folder, level);
         m_parts.engine.refreshCurrentQuota(text);
     }
 }

@@ -3,7 +3,7 @@
 #include "config/config_file.h"
 #include "draw/draw_engine.h"
 #include "draw/prize_settings.h"
-#include "draw/ui/level_choice.h"
+#include "draw/ui/level_choice_controller.h"
 #include "draw/ui/winner_display.h"
 #include "platform/dialogs.h"
 #include "platform/event_folder.h"
@@ -35,7 +35,7 @@ DrawCycle::DrawCycle(DrawWindow& window, DrawEngine& engine, CelebrationControll
                      QObject* parent)
     : QObject(parent), m_window(window), m_engine(engine), m_celebration(celebration),
       m_config(config), m_folder(folder), m_services(services) {
-    m_levelChoice = new LevelChoice(window, engine, services.dialogs, folder, this);
+    m_levelChoice = new LevelChoiceController(window, engine, services.dialogs, folder, this);
 
     m_autoStop = new QTimer(this);
     m_autoStop->setObjectName(QStringLiteral("时钟_定时停止"));

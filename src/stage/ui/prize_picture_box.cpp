@@ -1,5 +1,9 @@
 #include "stage/ui/prize_picture_box.h"
 
+#include "platform/event_files.h"
+#include "platform/event_folder.h"
+#include "platform/files.h"
+
 #include <QBuffer>
 #include <QImageReader>
 #include <QMovie>
@@ -13,6 +17,11 @@ PrizePictureBox::PrizePictureBox(QWidget* parent) : QWidget(parent) {
 
 PrizePictureBox::~PrizePictureBox() {
     stopMovie();
+}
+
+void PrizePictureBox::showLevelPicture(const EventFolder& folder, int level) {
+    setPictureBytes(level > 0 ? files::readFileBytes(folder.path(event_files::prizePicture(level)))
+                              : QByteArray());
 }
 
 void PrizePictureBox::setPictureBytes(const QByteArray& bytes) {

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QWidget>
 
+class EventFolder;
 class QBuffer;
 class QMovie;
 
@@ -19,6 +20,9 @@ class PrizePictureBox : public QWidget {
     // Empty or undecodable bytes leave the box without a picture (the bytes are kept).
     void setPictureBytes(const QByteArray& bytes);
     QByteArray pictureBytes() const { return m_bytes; }
+    // The picture of a prize level (1..8) from the event folder's 奖品图片; level 0 for none
+    // empties the box.
+    void showLevelPicture(const EventFolder& folder, int level);
     // Whether the bytes decode as a picture (JPEG, PNG, GIF, BMP, ...).
     bool hasPicture() const { return !m_image.isNull() || m_movie != nullptr; }
     // Where the picture is drawn inside the box.

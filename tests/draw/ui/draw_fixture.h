@@ -12,7 +12,7 @@
 #include "platform/ui/image_button.h"
 #include "platform/ui/transparent_label.h"
 #include "presentation/ui/celebration_controller.h"
-#include "settings/ui/prize_panel_connector.h"
+#include "settings/ui/prize_panel_controller.h"
 #include "stage/ui/draw_window.h"
 #include "stage/ui/level_selector.h"
 #include "stage/ui/winners_label.h"
@@ -66,7 +66,7 @@ class DrawTest : public ::testing::Test {
         f.create();
         ASSERT_TRUE(f.program().lifecycle().start());
         // Short fireworks keep the tests quick.
-        f.program().prizePanel().celebration().setDurationMs(150);
+        f.program().celebration().setDurationMs(150);
         ASSERT_TRUE(showAndActivate(window()));
         window().startButton()->setFocus();
     }

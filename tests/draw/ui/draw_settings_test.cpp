@@ -57,7 +57,7 @@ TEST_F(DrawTest, FireworksShowAfterTheWinnersAndCloseAfterTheirTime) {
     writeEvent(numberedList(10), {{"特等奖", "5", "1"}});
     ASSERT_NO_FATAL_FAILURE(startProgram());
     ASSERT_NO_FATAL_FAILURE(chooseLevel(QStringLiteral("特等奖")));
-    CelebrationController& celebration = f.program().prizePanel().celebration();
+    CelebrationController& celebration = f.program().celebration();
     ASSERT_NO_FATAL_FAILURE(drawWithSpace());
     EXPECT_EQ(cycle().state(), DrawCycle::State::Celebrating);
     ASSERT_TRUE(celebration.isShowing());
@@ -70,7 +70,7 @@ TEST_F(DrawTest, FireworksShowAfterTheWinnersAndCloseAfterTheirTime) {
 TEST_F(DrawTest, ANewStartClosesTheFireworksAndRollsAtOnce) {
     writeEvent(numberedList(10), {{"特等奖", "5", "1"}});
     ASSERT_NO_FATAL_FAILURE(startProgram());
-    CelebrationController& celebration = f.program().prizePanel().celebration();
+    CelebrationController& celebration = f.program().celebration();
     celebration.setDurationMs(60000);
     ASSERT_NO_FATAL_FAILURE(chooseLevel(QStringLiteral("特等奖")));
     ASSERT_NO_FATAL_FAILURE(drawWithSpace());
@@ -90,7 +90,7 @@ TEST_F(DrawTest, ANewStartClosesTheFireworksAndRollsAtOnce) {
 TEST_F(DrawTest, DisabledEffectsGoStraightBackToIdleAndTheCheckBoxClosesAShow) {
     writeEvent(numberedList(10), {{"特等奖", "5", "1"}});
     ASSERT_NO_FATAL_FAILURE(startProgram());
-    CelebrationController& celebration = f.program().prizePanel().celebration();
+    CelebrationController& celebration = f.program().celebration();
     celebration.setDurationMs(60000);
     ASSERT_NO_FATAL_FAILURE(chooseLevel(QStringLiteral("特等奖")));
     ASSERT_NO_FATAL_FAILURE(drawWithSpace());

@@ -20,7 +20,7 @@ TEST_P(FireworksOverNamesTest, LeaveEveryWinnerAndTheCongratulationReadable) {
     writeEvent(numberedList(60), {{"一等奖", "60", c.perDraw}});
     ASSERT_NO_FATAL_FAILURE(startProgram());
     settings().setFlag(PrizeSettings::Flag::RowMode, c.rowMode);
-    CelebrationController& celebration = f.program().prizePanel().celebration();
+    CelebrationController& celebration = f.program().celebration();
     celebration.setDurationMs(60000);
     ASSERT_NO_FATAL_FAILURE(chooseLevel(QStringLiteral("一等奖")));
     ASSERT_NO_FATAL_FAILURE(drawWithSpace());

@@ -5,8 +5,8 @@
 #include "draw/results_log.h"
 #include "platform/text_codec.h"
 #include "platform/ui/transparent_label.h"
-#include "results/ui/records_connector.h"
 #include "results/ui/results_window.h"
+#include "results/ui/results_window_controller.h"
 #include "stage/ui/draw_window.h"
 #include "support/gui/program_fixture.h"
 #include "support/gui/widgets.h"
@@ -20,8 +20,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-// The results window and the reset reached from the real draw window's menu and keys, in
-// the program as it is composed.
+// The results window reached from the real draw window's menu and keys, in the program as it
+// is composed.
 class RecordsInWindowTest : public ::testing::Test {
   protected:
     RecordsInWindowTest()
@@ -95,33 +95,6 @@ TEST_F(RecordsInWindowTest, F1OpensAndF1InsideCloses) {
             [&] { QTest::keyClick(window, Qt::Key_F1); }))
             << round;
     }
-}
-
-TEST_F(RecordsInWindowTest, InitialisationKeepsTheTitlesAsShownAndRestarts) {
-    window->mainTitle()->setText(QStringLiteral("新主标题"));
-    window->subtitle()->setText(QStringLiteral("新副标题"));
-    settings.setLevelField(1, PrizeSettings::LevelField::Name, codec::cp("汽车"));
-    temp.writeFile("/进度.txt", "13800000003\r\n");
-    temp.writeFile("/恢复记录.dat", "record");
-    program.records().addFileToRemoveOnInitialisation(QStringLiteral("\\恢复记录.dat"));
-
-    fakes.dialogs.messageAnswers = {msgbox::Answer::Cancel};
-    window->menu().initialise->trigger();
-    EXPECT_TRUE(temp.exists("/进度.txt"));
-    EXPECT_TRUE(fakes.shell.started.isEmpty());
-
-    fakes.dialogs.messageAnswers = {msgbox::Answer::Ok};
-    window->menu().initialise->trigger();
-    ConfigFile config(temp.path("/peizhi.a"));
-    EXPECT_EQ(config.read(keys::kMainTitle), codec::cp("新主标题"));
-    EXPECT_EQ(config.read(keys::kSubtitle), codec::cp("新副标题"));
-    EXPECT_EQ(config.read(keys::kLevelName[0]), codec::cp("汽车"));
-    EXPECT_FALSE(temp.exists("/进度.txt"));
-    EXPECT_FALSE(temp.exists("/恢复记录.dat"));
-    ASSERT_EQ(fakes.shell.started.size(), 1);
-    EXPECT_EQ(fakes.shell.started[0].first, QCoreApplication::applicationFilePath());
-    EXPECT_EQ(fakes.shell.started[0].second, QStringList{temp.folder().dir()});
-    EXPECT_EQ(fakes.shell.exitCodes, QVector<int>{0});
 }
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <QDir>
 
-class ResultsExportTest : public CommandsTest {
+class ResultsExportControllerTest : public CommandsTest {
   protected:
     // The operator keeps the event's own results file in the save dialog.
     void exportToEventResultsFile() {
@@ -13,7 +13,7 @@ class ResultsExportTest : public CommandsTest {
     }
 };
 
-TEST_F(ResultsExportTest, WritesTheResultsAndOpensTheFile) {
+TEST_F(ResultsExportControllerTest, WritesTheResultsAndOpensTheFile) {
     defineLevel(2, "一等奖", "5", "2");
     loadParticipants(10);
     selectLevel("一等奖");
@@ -29,7 +29,7 @@ TEST_F(ResultsExportTest, WritesTheResultsAndOpensTheFile) {
     EXPECT_TRUE(dialogs().messages.isEmpty());
 }
 
-TEST_F(ResultsExportTest, AnEarlierRunsFileIsKeptBeforeTheFirstWrite) {
+TEST_F(ResultsExportControllerTest, AnEarlierRunsFileIsKeptBeforeTheFirstWrite) {
     f.folder.writeFile(event_files::results(), codec::cp("张三  ------  特等奖\r\n"));
     ASSERT_NO_FATAL_FAILURE(exportToEventResultsFile());
 
@@ -41,7 +41,7 @@ TEST_F(ResultsExportTest, AnEarlierRunsFileIsKeptBeforeTheFirstWrite) {
     EXPECT_EQ(f.fakes.shell.opened.size(), 1);
 }
 
-TEST_F(ResultsExportTest, AFailedWriteIsReportedAndNothingOpens) {
+TEST_F(ResultsExportControllerTest, AFailedWriteIsReportedAndNothingOpens) {
     defineLevel(2, "一等奖", "5", "1");
     loadParticipants(10);
     selectLevel("一等奖");

@@ -206,7 +206,7 @@ TEST_F(ResultsWindowTest, DoubleClickAnywhereCloses) {
     EXPECT_FALSE(window->isVisible());
 }
 
-TEST_F(ResultsWindowTest, FontCommandsApplyAndAlwaysStoreTheThreeKeys) {
+TEST_F(ResultsWindowTest, FontControllerAppliesAndAlwaysStoresTheThreeKeys) {
     ASSERT_NO_FATAL_FAILURE(open());
     // Cancelled: the current font is written anyway, size in points (35 px at 96 dpi: 26).
     fakes.dialogs.fontAnswers = {std::nullopt};

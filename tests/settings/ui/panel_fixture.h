@@ -31,9 +31,9 @@ class RecordingHost : public PanelHost {
         calls << "levelSelectorText";
         return selectorText;
     }
-    void setPictureBytes(const QByteArray& bytes) override {
-        pictureBytes = bytes;
-        calls << "setPictureBytes";
+    void showLevelPicture(int level) override {
+        pictureLevel = level;
+        calls << "showLevelPicture";
     }
     void setCurrentQuota(int quota) override {
         calls << QStringLiteral("setCurrentQuota %1").arg(quota);
@@ -54,7 +54,7 @@ class RecordingHost : public PanelHost {
     mutable QStringList calls;
     QList<QByteArray> offered;
     QByteArray selectorText;
-    QByteArray pictureBytes;
+    int pictureLevel = -1;
     std::function<void()> onButtons;
 };
 

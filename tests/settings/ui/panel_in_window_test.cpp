@@ -6,7 +6,7 @@
 #include "platform/text_codec.h"
 #include "platform/ui/image_button.h"
 #include "presentation/ui/celebration_controller.h"
-#include "settings/ui/prize_panel_connector.h"
+#include "settings/ui/prize_panel_controller.h"
 #include "settings/ui/prize_settings_panel.h"
 #include "stage/ui/draw_window.h"
 #include "stage/ui/level_selector.h"
@@ -26,19 +26,22 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-// The panel inside the real draw window, through the connector the program uses.
+// The panel inside the real draw window, through the controller the program uses.
 class PanelInWindowTest : public ::testing::Test {
   protected:
     PanelInWindowTest() : random(fakes.clock) {
         window = std::make_unique<DrawWindow>();
-        connector = std::make_unique<PrizePanelConnector>(*window, settings, random, config,
-                                                          temp.folder(), fakes.services());
-        connector->setDrawState(&state);
+        celebration = CelebrationController::overDrawWindow(
+            *window, [this] { return settings.flag(PrizeSettings::Flag::DisableEffects); }, random);
+        controller = std::make_unique<PrizePanelController>(*window, settings, *celebration, config,
+                                                            temp.folder(), fakes.services());
+        controller->setDrawState(&state);
         window->resize(1024, 768);
         window->show();
     }
     ~PanelInWindowTest() override {
-        connector.reset();
+        controller.reset();
+        celebration.reset();
         window.reset();
     }
 
@@ -51,7 +54,8 @@ class PanelInWindowTest : public ::testing::Test {
     LibraryRandom random;
     DrawState state;
     std::unique_ptr<DrawWindow> window;
-    std::unique_ptr<PrizePanelConnector> connector;
+    std::unique_ptr<CelebrationController> celebration;
+    std::unique_ptr<PrizePanelController> controller;
 };
 
 TEST_F(PanelInWindowTest, ThePanelSitsInTheSettingsFrame) {
@@ -66,7 +70,7 @@ TEST_F(PanelInWindowTest, ThePanelSitsInTheSettingsFrame) {
 }
 
 TEST_F(PanelInWindowTest, OpeningShowsTheFrameAndTheCloseMarkHidesItAndDisablesSaving) {
-    connector->panel().open();
+    controller->panel().open();
     auto* frame = find<SettingsFrame>("外形框1");
     EXPECT_TRUE(frame->isVisible());
     EXPECT_TRUE(find<QPushButton>("按钮_保存")->isEnabled());
@@ -86,7 +90,7 @@ TEST_F(PanelInWindowTest, SaveRebuildsTheRealSelectorAndAppliesTheSelectedLevel)
     selector->setEditText(QStringLiteral("二等奖"));
     auto* picture = find<PrizePictureBox>("动画框_奖品图片");
     picture->show();
-    connector->panel().open();
+    controller->panel().open();
     QTest::mouseClick(find<QPushButton>("按钮_保存"), Qt::LeftButton);
 
     EXPECT_EQ(selector->levels(),
@@ -112,25 +116,25 @@ TEST_F(PanelInWindowTest, HidingTheButtonsMakesBothZeroHigh) {
 }
 
 TEST_F(PanelInWindowTest, TheEffectsBoxClosesARunningCelebration) {
-    connector->celebration().setDurationMs(60000);
-    connector->celebration().celebrate();
-    ASSERT_TRUE(connector->celebration().isShowing());
+    celebration->setDurationMs(60000);
+    celebration->celebrate();
+    ASSERT_TRUE(celebration->isShowing());
     auto* box = find<QCheckBox>("选择框_禁用特效");
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
-    EXPECT_FALSE(connector->celebration().isShowing());
-    connector->celebration().celebrate(); // now disabled
-    EXPECT_FALSE(connector->celebration().isShowing());
+    EXPECT_FALSE(celebration->isShowing());
+    celebration->celebrate(); // now disabled
+    EXPECT_FALSE(celebration->isShowing());
 }
 
 TEST_F(PanelInWindowTest, TheCelebrationGivesTheFocusBackToTheStartButton) {
     ASSERT_TRUE(activate(*window));
     find<QWidget>("组合框1")->setFocus();
-    connector->celebration().celebrate();
+    celebration->celebrate();
     EXPECT_TRUE(find<ImageButton>("超级按钮_开始")->hasFocus());
 }
 
 TEST_F(PanelInWindowTest, TheTimerKeepsTheOpenFrameInFrontOfTheScreen) {
-    connector->panel().open();
+    controller->panel().open();
     find<QWidget>("透明标签_中奖人")->raise();
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return window->children().last() == find<SettingsFrame>("外形框1"); }, 1000));

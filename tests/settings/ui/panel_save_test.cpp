@@ -50,7 +50,6 @@ TEST_F(PanelTest, AllowRepeatsIsSavedAsTrueOrFalseText) {
 }
 
 TEST_F(PanelTest, SaveAppliesTheSettingsToTheDrawWindowInOrderThenConfirms) {
-    temp.writeFile("\\奖品图片\\3.jpg", "picture three");
     model.setLevelField(3, PrizeSettings::LevelField::Quota, "5");
     host.selectorText = codec::cp("二等奖");
     panel->open();
@@ -64,10 +63,10 @@ TEST_F(PanelTest, SaveAppliesTheSettingsToTheDrawWindowInOrderThenConfirms) {
     QTest::mouseClick(button("按钮_保存"), Qt::LeftButton);
 
     EXPECT_EQ(host.calls,
-              (QStringList{"rebuildLevelSelector", "levelSelectorText", "setPictureBytes",
+              (QStringList{"rebuildLevelSelector", "levelSelectorText", "showLevelPicture",
                            "setCurrentQuota 5", "setPictureBoxSize 320x220", "hidePanel",
                            "setScrollDelay 45", "hidePictureBox"}));
-    EXPECT_EQ(host.pictureBytes, QByteArray("picture three"));
+    EXPECT_EQ(host.pictureLevel, 3);
     ASSERT_EQ(fakes->dialogs.messages.size(), 1);
     EXPECT_EQ(fakes->dialogs.messages[0].text, kDone);
     EXPECT_EQ(fakes->dialogs.messages[0].style, msgbox::kOk);
@@ -87,15 +86,13 @@ TEST_F(PanelTest, ALevelWithoutNameIsNotOffered) {
 }
 
 TEST_F(PanelTest, OfTwoLevelsWithTheSameNameTheFirstIsApplied) {
-    temp.writeFile("\\奖品图片\\2.jpg", "two");
-    temp.writeFile("\\奖品图片\\5.jpg", "five");
     model.setLevelField(5, PrizeSettings::LevelField::Name, codec::cp("一等奖"));
     model.setLevelField(2, PrizeSettings::LevelField::Quota, "9");
     model.setLevelField(5, PrizeSettings::LevelField::Quota, "4");
     host.selectorText = codec::cp("一等奖");
     panel->save();
     EXPECT_EQ(host.offered.count(codec::cp("一等奖")), 2);
-    EXPECT_EQ(host.pictureBytes, QByteArray("two"));
+    EXPECT_EQ(host.pictureLevel, 2);
     EXPECT_TRUE(host.calls.contains("setCurrentQuota 9"));
 }
 
@@ -103,11 +100,11 @@ TEST_F(PanelTest, ASelectorTextMatchingNoLevelEmptiesThePictureAndKeepsTheQuota)
     for (const char* text : {"不存在的奖", ""}) {
         SCOPED_TRACE(text);
         host.calls.clear();
-        host.pictureBytes = "old";
+        host.pictureLevel = -1;
         host.selectorText = codec::cp(text);
         panel->save();
-        EXPECT_TRUE(host.calls.contains("setPictureBytes"));
-        EXPECT_TRUE(host.pictureBytes.isEmpty());
+        EXPECT_TRUE(host.calls.contains("showLevelPicture"));
+        EXPECT_EQ(host.pictureLevel, 0);
         EXPECT_FALSE(host.calls.filter("setCurrentQuota").size());
     }
 }

@@ -3,7 +3,7 @@
 #include "platform/ui/font_choice.h"
 #include "platform/ui/font_colour_dialog.h"
 #include "platform/ui/qt_dialogs.h"
-#include "settings/ui/font_commands.h"
+#include "settings/ui/font_controller.h"
 #include "support/gui/commands_fixture.h"
 
 #include <QDialogButtonBox>
@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <functional>
 
-// The font commands with the real font dialog, answered with its buttons as the operator
+// The font controller with the real font dialog, answered with its buttons as the operator
 // answers it, on the designed faces of the draw screen (宋体 shows through its substitute).
 class RealFontDialogTest : public CommandsTest {
   protected:
@@ -24,10 +24,10 @@ class RealFontDialogTest : public CommandsTest {
 
     // Runs the command of this label; when the dialog shows, look sees the font its panel
     // opened on, then the button (QDialogButtonBox::Ok or Cancel) is clicked.
-    void chooseAndPress(FontCommands::Label label, QDialogButtonBox::StandardButton button,
+    void chooseAndPress(FontController::Label label, QDialogButtonBox::StandardButton button,
                         QFont* panelFont = nullptr) {
         QtDialogs dialogs(&window());
-        FontCommands commands(window(), program().config(), dialogs, state());
+        FontController commands(window(), program().config(), dialogs, state());
         bool shown = false;
         auto* poll = new QTimer;
         poll->setInterval(5);
@@ -59,15 +59,15 @@ class RealFontDialogTest : public CommandsTest {
 
 namespace {
 struct Case {
-    FontCommands::Label label;
+    FontController::Label label;
     TransparentLabel* (DrawWindow::*widget)() const;
     keys::FontKeys keys;
 };
 const Case kCases[] = {
-    {FontCommands::Label::MainTitle, &DrawWindow::mainTitle, keys::kMainTitleFont},
-    {FontCommands::Label::Subtitle, &DrawWindow::subtitle, keys::kSubtitleFont},
-    {FontCommands::Label::Winners, &DrawWindow::winnersLabel, keys::kWinnerFont},
-    {FontCommands::Label::Congratulation, &DrawWindow::congratsLabel, keys::kCongratsFont},
+    {FontController::Label::MainTitle, &DrawWindow::mainTitle, keys::kMainTitleFont},
+    {FontController::Label::Subtitle, &DrawWindow::subtitle, keys::kSubtitleFont},
+    {FontController::Label::Winners, &DrawWindow::winnersLabel, keys::kWinnerFont},
+    {FontController::Label::Congratulation, &DrawWindow::congratsLabel, keys::kCongratsFont},
 };
 } // namespace
 

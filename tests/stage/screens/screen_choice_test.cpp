@@ -4,10 +4,10 @@
 #include "config/config_keys.h"
 #include "platform/text_codec.h"
 #include "platform/ui/transparent_label.h"
-#include "results/ui/records_connector.h"
 #include "results/ui/results_window.h"
+#include "results/ui/results_window_controller.h"
 #include "stage/ui/draw_window.h"
-#include "stage/ui/layout_editor.h"
+#include "stage/ui/layout_controller.h"
 #include "stage/ui/screen_menu.h"
 #include "support/gui/program_fixture.h"
 #include "support/gui/widgets.h"
@@ -95,7 +95,7 @@ TEST_F(ScreenChoiceTest, TheStoredScreenIsUsedAtStartAndTheLayoutScalesToItsSize
     EXPECT_EQ(window().geometry(), projector->geometry());
     EXPECT_EQ(window().mainTitle()->pos(), QPoint(960, 540));
     EXPECT_EQ(window().mainTitle()->width(), 1920);
-    EXPECT_EQ(f.program().layoutEditor().screenSize(), QSize(1920, 1080));
+    EXPECT_EQ(f.program().layoutController().screenSize(), QSize(1920, 1080));
     EXPECT_TRUE(entry("screenChoice2")->isChecked());
 }
 

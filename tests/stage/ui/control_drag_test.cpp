@@ -187,5 +187,5 @@ TEST_F(LayoutTest, EscapeDuringADragPutsTheControlBackAndWritesNothing) {
 
     EXPECT_EQ(start->pos(), startBefore);
     EXPECT_FALSE(f.folder.exists("/peizhi.a"));
-    EXPECT_FALSE(f.program().layoutEditor().dragger().isDragging());
+    EXPECT_FALSE(f.program().layoutController().dragger().isDragging());
 }

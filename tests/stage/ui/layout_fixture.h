@@ -4,7 +4,7 @@
 #include "platform/text_codec.h"
 #include "platform/ui/transparent_label.h"
 #include "stage/ui/draw_window.h"
-#include "stage/ui/layout_editor.h"
+#include "stage/ui/layout_controller.h"
 #include "support/gui/program_fixture.h"
 #include "support/gui/widgets.h"
 
@@ -21,7 +21,7 @@ class LayoutTest : public ::testing::Test {
     }
 
     DrawWindow& window() { return f.window(); }
-    LayoutEditor& editor() { return f.program().layoutEditor(); }
+    LayoutController& editor() { return f.program().layoutController(); }
 
     template <typename T = QWidget> T* find(const char* objectName) {
         return control<T>(window(), objectName);

@@ -1,5 +1,6 @@
 #include "stage/ui/prize_picture_box.h"
 #include "support/gui/test_pictures.h"
+#include "support/temp_event_folder.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -56,4 +57,22 @@ TEST(PrizePictureBox, PaintsThePictureAndLeavesTheRestTransparent) {
     EXPECT_EQ(shot.pixelColor(50, 50), QColor(Qt::blue));
     EXPECT_EQ(shot.pixelColor(5, 50), QColor(Qt::red)); // left of the centred picture
     EXPECT_EQ(shot.pixelColor(95, 50), QColor(Qt::red));
+}
+
+TEST(PrizePictureBox, ShowsALevelsPictureFromTheEventFolder) {
+    TempEventFolder temp;
+    const QByteArray picture = pictureBytes(8, 6, Qt::blue, "JPG");
+    temp.writeFile("\\奖品图片\\2.jpg", picture);
+    PrizePictureBox box;
+    box.showLevelPicture(temp.folder(), 2);
+    EXPECT_EQ(box.pictureBytes(), picture);
+    EXPECT_TRUE(box.hasPicture());
+
+    box.showLevelPicture(temp.folder(), 3); // no such file
+    EXPECT_FALSE(box.hasPicture());
+
+    box.showLevelPicture(temp.folder(), 2);
+    box.showLevelPicture(temp.folder(), 0);
+    EXPECT_TRUE(box.pictureBytes().isEmpty());
+    EXPECT_FALSE(box.hasPicture());
 }

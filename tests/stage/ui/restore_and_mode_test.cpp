@@ -143,7 +143,7 @@ TEST_F(RestoreTest, TheStoredModeIsAppliedAndWrittenBack) {
 
 TEST_F(LayoutTest, WithOneScreenTheWindowSizeMenuOffersNoScreenChoice) {
     ASSERT_EQ(QGuiApplication::screens().size(), 1);
-    EXPECT_TRUE(f.program().layoutEditor().screenMenu().entries().isEmpty());
+    EXPECT_TRUE(f.program().layoutController().screenMenu().entries().isEmpty());
     EXPECT_EQ(window().menu().windowSize->findChild<QAction*>(QStringLiteral("screenChoice1")),
               nullptr);
     EXPECT_EQ(window().stageScreen(), QGuiApplication::primaryScreen());

@@ -1,4 +1,4 @@
-#include "settings/ui/font_commands.h"
+#include "settings/ui/font_controller.h"
 
 #include "config/config_file.h"
 #include "config/config_keys.h"
@@ -18,18 +18,18 @@ namespace {
 
 struct Entry {
     QAction* PopupMenu::*entry;
-    FontCommands::Label label;
+    FontController::Label label;
     keys::FontKeys fontKeys;
 };
 
 constexpr Entry kEntries[] = {
-    {&PopupMenu::mainTitleFont, FontCommands::Label::MainTitle, keys::kMainTitleFont},
-    {&PopupMenu::subtitleFont, FontCommands::Label::Subtitle, keys::kSubtitleFont},
-    {&PopupMenu::winnersFont, FontCommands::Label::Winners, keys::kWinnerFont},
-    {&PopupMenu::congratsFont, FontCommands::Label::Congratulation, keys::kCongratsFont},
+    {&PopupMenu::mainTitleFont, FontController::Label::MainTitle, keys::kMainTitleFont},
+    {&PopupMenu::subtitleFont, FontController::Label::Subtitle, keys::kSubtitleFont},
+    {&PopupMenu::winnersFont, FontController::Label::Winners, keys::kWinnerFont},
+    {&PopupMenu::congratsFont, FontController::Label::Congratulation, keys::kCongratsFont},
 };
 
-const Entry& entryFor(FontCommands::Label label) {
+const Entry& entryFor(FontController::Label label) {
     for (const Entry& entry : kEntries)
         if (entry.label == label)
             return entry;
@@ -51,8 +51,8 @@ void setHeight(QWidget* widget, int height) {
 
 } // namespace
 
-FontCommands::FontCommands(DrawWindow& window, ConfigFile& config, Dialogs& dialogs,
-                           const DrawState& state, QObject* parent)
+FontController::FontController(DrawWindow& window, ConfigFile& config, Dialogs& dialogs,
+                               const DrawState& state, QObject* parent)
     : QObject(parent), m_window(window), m_config(config), m_dialogs(dialogs), m_state(state) {
     for (const Entry& entry : kEntries) {
         const Label label = entry.label;
@@ -61,7 +61,7 @@ FontCommands::FontCommands(DrawWindow& window, ConfigFile& config, Dialogs& dial
     }
 }
 
-void FontCommands::choose(Label label) {
+void FontController::choose(Label label) {
     const Entry& entry = entryFor(label);
     QWidget* widget = labelWidget(label);
     const FontChoice current = currentChoice(widget);
@@ -74,7 +74,7 @@ void FontCommands::choose(Label label) {
     adjustAfterChoice(label, widget);
 }
 
-QWidget* FontCommands::labelWidget(Label label) const {
+QWidget* FontController::labelWidget(Label label) const {
     switch (label) {
     case Label::MainTitle:
         return m_window.mainTitle();
@@ -88,7 +88,7 @@ QWidget* FontCommands::labelWidget(Label label) const {
     return m_window.congratsLabel();
 }
 
-void FontCommands::storeFont(const QWidget* label, const keys::FontKeys& fontKeys) {
+void FontController::storeFont(const QWidget* label, const keys::FontKeys& fontKeys) {
     ConfigFile& config = m_config;
     config.write(fontKeys.face, codec::fromUnicode(label->font().family()));
     config.write(fontKeys.size, conversions::numberToText(pointSizeOf(label)));
@@ -96,7 +96,7 @@ void FontCommands::storeFont(const QWidget* label, const keys::FontKeys& fontKey
                  conversions::numberToText(int(colorrefFromColour(textColour(label)))));
 }
 
-void FontCommands::adjustAfterChoice(Label label, QWidget* widget) {
+void FontController::adjustAfterChoice(Label label, QWidget* widget) {
     const int points = pointSizeOf(widget);
     switch (label) {
     case Label::MainTitle:

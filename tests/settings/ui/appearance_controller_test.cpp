@@ -2,8 +2,8 @@
 #include "platform/ui/colorref.h"
 #include "platform/ui/image_button.h"
 #include "presentation/ui/celebration_controller.h"
-#include "settings/ui/appearance_commands.h"
-#include "settings/ui/prize_panel_connector.h"
+#include "settings/ui/appearance_controller.h"
+#include "settings/ui/prize_panel_controller.h"
 #include "support/gui/commands_fixture.h"
 #include "support/gui/test_pictures.h"
 #include "support/gui/widgets.h"
@@ -136,7 +136,7 @@ TEST_F(AppearanceTest, HidingTheButtonsTakesEffectAtOnce) {
 }
 
 TEST_F(AppearanceTest, TheEffectsBoxClosesTheFireworksEitherWay) {
-    CelebrationController& celebration = program().prizePanel().celebration();
+    CelebrationController& celebration = program().celebration();
     celebration.setDurationMs(60000);
 
     celebration.celebrate();

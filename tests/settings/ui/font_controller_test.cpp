@@ -1,7 +1,7 @@
 #include "app/ui/window_configuration.h"
 #include "platform/ui/colorref.h"
 #include "platform/ui/font_choice.h"
-#include "settings/ui/font_commands.h"
+#include "settings/ui/font_controller.h"
 #include "stage/ui/winners_label.h"
 #include "support/gui/commands_fixture.h"
 
@@ -19,7 +19,7 @@ FontChoice font(const char* family, int pointSize, quint32 colour = 0x0000FFFF) 
 
 } // namespace
 
-class FontCommandsTest : public CommandsTest {
+class FontControllerTest : public CommandsTest {
   protected:
     void choose(QAction* PopupMenu::*entry, std::optional<FontChoice> answer) {
         dialogs().fontAnswers.push_back(answer);
@@ -27,7 +27,7 @@ class FontCommandsTest : public CommandsTest {
     }
 };
 
-TEST_F(FontCommandsTest, TitleHeightsFollowThePointSize) {
+TEST_F(FontControllerTest, TitleHeightsFollowThePointSize) {
     struct Case {
         QAction* PopupMenu::*entry;
         TransparentLabel* label;
@@ -45,7 +45,7 @@ TEST_F(FontCommandsTest, TitleHeightsFollowThePointSize) {
     }
 }
 
-TEST_F(FontCommandsTest, AConfirmedChoiceIsShownAtOnceAndStored) {
+TEST_F(FontControllerTest, AConfirmedChoiceIsShownAtOnceAndStored) {
     FontChoice choice = font("黑体", 30, 0x00112233);
     choice.bold = false;
     choice.italic = true;
@@ -73,7 +73,7 @@ TEST_F(FontCommandsTest, AConfirmedChoiceIsShownAtOnceAndStored) {
     EXPECT_EQ(stored(keys::kMainTitleFont.size), QStringLiteral("<missing>"));
 }
 
-TEST_F(FontCommandsTest, TheDialogOpensOnTheLabelsCurrentFont) {
+TEST_F(FontControllerTest, TheDialogOpensOnTheLabelsCurrentFont) {
     choose(&PopupMenu::congratsFont, font("黑体", 33, 0x000080FF));
     choose(&PopupMenu::congratsFont, std::nullopt);
     ASSERT_EQ(dialogs().fontCurrents.size(), 2);
@@ -83,7 +83,7 @@ TEST_F(FontCommandsTest, TheDialogOpensOnTheLabelsCurrentFont) {
     EXPECT_EQ(current.colour, 0x000080FFu);
 }
 
-TEST_F(FontCommandsTest, ACancelRewritesTheKeysFromTheLabelAsItIs) {
+TEST_F(FontControllerTest, ACancelRewritesTheKeysFromTheLabelAsItIs) {
     struct Case {
         QAction* PopupMenu::*entry;
         keys::FontKeys keys;
@@ -111,7 +111,7 @@ TEST_F(FontCommandsTest, ACancelRewritesTheKeysFromTheLabelAsItIs) {
     EXPECT_EQ(window().mainTitle()->height(), 50);
 }
 
-TEST_F(FontCommandsTest, TheDesignedPixelFontIsStoredInPoints) {
+TEST_F(FontControllerTest, TheDesignedPixelFontIsStoredInPoints) {
     choose(&PopupMenu::congratsFont, std::nullopt);
     const QWidget* label = window().congratsLabel();
     const int points = qRound(label->font().pixelSize() * 72.0 / label->logicalDpiY());
@@ -120,7 +120,7 @@ TEST_F(FontCommandsTest, TheDesignedPixelFontIsStoredInPoints) {
     EXPECT_EQ(pointSizeOf(label), points);
 }
 
-TEST_F(FontCommandsTest, TheWinnersLabelIsOneLinePerWinnerOfTheLastStartedDraw) {
+TEST_F(FontControllerTest, TheWinnersLabelIsOneLinePerWinnerOfTheLastStartedDraw) {
     window().winnersLabel()->resize(window().winnersLabel()->width(), 70);
     choose(&PopupMenu::winnersFont, font("黑体", 30));
     EXPECT_EQ(window().winnersLabel()->height(), 0); // no draw yet
@@ -133,13 +133,13 @@ TEST_F(FontCommandsTest, TheWinnersLabelIsOneLinePerWinnerOfTheLastStartedDraw) 
     EXPECT_EQ(window().winnersLabel()->height(), 50 * 3);
 }
 
-TEST_F(FontCommandsTest, TheCongratulationKeepsItsHeight) {
+TEST_F(FontControllerTest, TheCongratulationKeepsItsHeight) {
     const int before = window().congratsLabel()->height();
     choose(&PopupMenu::congratsFont, font("黑体", 80));
     EXPECT_EQ(window().congratsLabel()->height(), before);
 }
 
-TEST_F(FontCommandsTest, AfterARestartOnlyFaceSizeAndColourRemain) {
+TEST_F(FontControllerTest, AfterARestartOnlyFaceSizeAndColourRemain) {
     FontChoice choice = font("黑体", 30, 0x00FF0000);
     choice.bold = false;
     choice.italic = true;

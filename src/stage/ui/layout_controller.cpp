@@ -1,4 +1,4 @@
-#include "stage/ui/layout_editor.h"
+#include "stage/ui/layout_controller.h"
 
 #include "config/config_file.h"
 #include "platform/conversions.h"
@@ -13,19 +13,19 @@
 #include <QAction>
 #include <QEvent>
 
-LayoutEditor::LayoutEditor(DrawWindow& window, ConfigFile& config, QObject* parent)
+LayoutController::LayoutController(DrawWindow& window, ConfigFile& config, QObject* parent)
     : QObject(parent), m_window(window), m_config(config),
       m_dragger(new ControlDragger(window, config, this)) {
     connect(window.menu().windowed, &QAction::triggered, this, [this] { applyWindowMode(true); });
     connect(window.menu().fullScreen, &QAction::triggered, this,
             [this] { applyWindowMode(false); });
     m_screenMenu = new ScreenMenu(window, this);
-    connect(m_screenMenu, &ScreenMenu::screenChosen, this, &LayoutEditor::moveToScreen);
+    connect(m_screenMenu, &ScreenMenu::screenChosen, this, &LayoutController::moveToScreen);
     if (QWidget* picture = layout::widgetOf(window, layout::Element::Picture))
         picture->installEventFilter(this);
 }
 
-bool LayoutEditor::eventFilter(QObject* watched, QEvent* event) {
+bool LayoutController::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::Move:
     case QEvent::Resize:
@@ -38,13 +38,13 @@ bool LayoutEditor::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-LayoutEditor::~LayoutEditor() = default;
+LayoutController::~LayoutController() = default;
 
-QSize LayoutEditor::screenSize() const {
+QSize LayoutController::screenSize() const {
     return window_mode::screenSize(m_window);
 }
 
-void LayoutEditor::restorePositions(QSize screen) {
+void LayoutController::restorePositions(QSize screen) {
     for (const layout::Position& position : layout::restoredPositions(m_config, screen)) {
         if (QWidget* widget = layout::widgetOf(m_window, position.element))
             widget->move(position.pos);
@@ -54,24 +54,24 @@ void LayoutEditor::restorePositions(QSize screen) {
     }
 }
 
-std::vector<layout::Position> LayoutEditor::currentPositions() const {
+std::vector<layout::Position> LayoutController::currentPositions() const {
     return layout::currentPositions(m_window);
 }
 
-bool LayoutEditor::writeExitPositions(QSize screen) {
+bool LayoutController::writeExitPositions(QSize screen) {
     const std::vector<layout::Position> positions = currentPositions();
     return layout::writeExitPositions(m_config, screen, positions);
 }
 
-void LayoutEditor::applyWindowMode(bool windowed) {
+void LayoutController::applyWindowMode(bool windowed) {
     window_mode::apply(m_window, m_config, windowed);
 }
 
-void LayoutEditor::applyStoredWindowMode() {
+void LayoutController::applyStoredWindowMode() {
     window_mode::applyStored(m_window, m_config);
 }
 
-void LayoutEditor::moveToScreen(QScreen* screen) {
+void LayoutController::moveToScreen(QScreen* screen) {
     const QSize before = screenSize();
     window_mode::moveToScreen(m_window, m_config, screen);
     const QSize after = screenSize();

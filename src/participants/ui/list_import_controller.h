@@ -18,15 +18,15 @@ struct Outcome;
 // chooses a workbook, .csv or .txt file, chooses the columns in the import dialog, reads the
 // report and confirms; the new participant list is written and the pool reloaded at once.
 // Large files are read on a worker thread behind a progress dialog with a cancel button.
-class ListImportCommand : public QObject {
+class ListImportController : public QObject {
     Q_OBJECT
   public:
     // Files at least this large are read behind the progress dialog; smaller ones at once.
     static constexpr qint64 kProgressFromBytes = 1 << 20;
     static constexpr int kProgressFromRows = 100000;
 
-    ListImportCommand(DrawWindow& window, DrawEngine& engine, const EventFolder& folder,
-                      Dialogs& dialogs, QObject* parent = nullptr);
+    ListImportController(DrawWindow& window, DrawEngine& engine, const EventFolder& folder,
+                         Dialogs& dialogs, QObject* parent = nullptr);
 
     // Called after the pool has been reloaded from a new list (the crash-recovery record
     // starts again on the new pool, the menu's origin line is updated).

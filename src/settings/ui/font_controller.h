@@ -16,13 +16,13 @@ struct FontKeys;
 // label's current font; a confirmed choice applies face, size, style and colour at once. In
 // every case, cancelled or not, the label's face, point size and colour are then stored, and
 // the label's height follows its font (the winners label: per winner of the last started draw).
-class FontCommands : public QObject {
+class FontController : public QObject {
     Q_OBJECT
   public:
     enum class Label { MainTitle, Subtitle, Winners, Congratulation };
 
-    FontCommands(DrawWindow& window, ConfigFile& config, Dialogs& dialogs, const DrawState& state,
-                 QObject* parent = nullptr);
+    FontController(DrawWindow& window, ConfigFile& config, Dialogs& dialogs, const DrawState& state,
+                   QObject* parent = nullptr);
 
     void choose(Label label);
 

@@ -23,11 +23,11 @@ class ScreenMenu;
 //   writeExitPositions()     at exit: weizhi, then the eleven pairs of zweizhi
 // (the overloads with a size take the screen explicitly; without, the stage screen's size).
 // With several screens the operator also chooses the screen under "界面大小" (ScreenMenu).
-class LayoutEditor : public QObject {
+class LayoutController : public QObject {
     Q_OBJECT
   public:
-    LayoutEditor(DrawWindow& window, ConfigFile& config, QObject* parent = nullptr);
-    ~LayoutEditor() override;
+    LayoutController(DrawWindow& window, ConfigFile& config, QObject* parent = nullptr);
+    ~LayoutController() override;
 
     // The stage screen's size, the size the layout is saved at and scaled to.
     QSize screenSize() const;

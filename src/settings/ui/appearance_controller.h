@@ -15,11 +15,11 @@ class PrizeSettings;
 // changes the screen at once and stores its setting at once: the chosen picture and tune are
 // copied into the event folder (底图.jpg, wav\bjyy.mp3), the colour and the music switch go to
 // peizhi.a.
-class AppearanceCommands : public QObject {
+class AppearanceController : public QObject {
     Q_OBJECT
   public:
-    AppearanceCommands(DrawWindow& window, PrizeSettings& settings, ConfigFile& config,
-                       const EventFolder& folder, Dialogs& dialogs, QObject* parent = nullptr);
+    AppearanceController(DrawWindow& window, PrizeSettings& settings, ConfigFile& config,
+                         const EventFolder& folder, Dialogs& dialogs, QObject* parent = nullptr);
 
     void changeBackgroundPicture();
     void removeBackgroundPicture();

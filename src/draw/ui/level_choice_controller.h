@@ -13,11 +13,11 @@ class EventFolder;
 // text selects the level (the draw engine's counters follow), and the screen shows the level's
 // name, prize picture and progress. A level that is complete is refused with a message and
 // nothing changes.
-class LevelChoice : public QObject {
+class LevelChoiceController : public QObject {
     Q_OBJECT
   public:
-    LevelChoice(DrawWindow& window, DrawEngine& engine, Dialogs& dialogs, const EventFolder& folder,
-                QObject* parent = nullptr);
+    LevelChoiceController(DrawWindow& window, DrawEngine& engine, Dialogs& dialogs,
+                          const EventFolder& folder, QObject* parent = nullptr);
 
     // Runs for the selector's current text.
     void onLevelSelected();

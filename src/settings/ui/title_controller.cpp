@@ -1,4 +1,4 @@
-#include "settings/ui/title_inputs.h"
+#include "settings/ui/title_controller.h"
 
 #include "config/config_file.h"
 #include "platform/dialogs.h"
@@ -27,18 +27,19 @@ void editTitle(ConfigFile& config, Dialogs& dialogs, titles::Title title, QLabel
 
 } // namespace
 
-TitleInputs::TitleInputs(DrawWindow& window, ConfigFile& config, Dialogs& dialogs)
+TitleController::TitleController(DrawWindow& window, ConfigFile& config, Dialogs& dialogs)
     : QObject(&window), m_window(window), m_config(config), m_dialogs(dialogs) {
-    connect(window.menu().editMainTitle, &QAction::triggered, this, &TitleInputs::editMainTitle);
-    connect(window.menu().editSubtitle, &QAction::triggered, this, &TitleInputs::editSubtitle);
+    connect(window.menu().editMainTitle, &QAction::triggered, this,
+            &TitleController::editMainTitle);
+    connect(window.menu().editSubtitle, &QAction::triggered, this, &TitleController::editSubtitle);
 }
 
-void TitleInputs::editMainTitle() {
+void TitleController::editMainTitle() {
     editTitle(m_config, m_dialogs, titles::Title::Main, m_window.mainTitle(),
               QStringLiteral("请输入主标题"));
 }
 
-void TitleInputs::editSubtitle() {
+void TitleController::editSubtitle() {
     editTitle(m_config, m_dialogs, titles::Title::Sub, m_window.subtitle(),
               QStringLiteral("请输入副标题"));
 }

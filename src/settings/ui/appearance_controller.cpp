@@ -1,4 +1,4 @@
-#include "settings/ui/appearance_commands.h"
+#include "settings/ui/appearance_controller.h"
 
 #include "config/config_file.h"
 #include "config/config_keys.h"
@@ -20,9 +20,9 @@ const QString kPictureFilter = QStringLiteral("图形文件(*.jpg)|*.jpg");
 const QString kMusicFilter = QStringLiteral("音乐文件(*.mp3)|*.mp3");
 } // namespace
 
-AppearanceCommands::AppearanceCommands(DrawWindow& window, PrizeSettings& settings,
-                                       ConfigFile& config, const EventFolder& folder,
-                                       Dialogs& dialogs, QObject* parent)
+AppearanceController::AppearanceController(DrawWindow& window, PrizeSettings& settings,
+                                           ConfigFile& config, const EventFolder& folder,
+                                           Dialogs& dialogs, QObject* parent)
     : QObject(parent), m_window(window), m_settings(settings), m_config(config), m_folder(folder),
       m_dialogs(dialogs) {
     const PopupMenu& menu = window.menu();
@@ -38,7 +38,7 @@ AppearanceCommands::AppearanceCommands(DrawWindow& window, PrizeSettings& settin
     bind(menu.minimise, [this] { minimise(); });
 }
 
-void AppearanceCommands::changeBackgroundPicture() {
+void AppearanceController::changeBackgroundPicture() {
     const std::optional<QString> chosen = m_dialogs.chooseFile(kPictureFilter);
     if (!chosen)
         return;
@@ -57,13 +57,13 @@ void AppearanceCommands::changeBackgroundPicture() {
     m_window.setBackgroundPicture(files::readFileBytes(target));
 }
 
-void AppearanceCommands::removeBackgroundPicture() {
+void AppearanceController::removeBackgroundPicture() {
     const QString path = m_folder.path(event_files::background());
     files::deleteFile(path);
     m_window.setBackgroundPicture(files::readFileBytes(path));
 }
 
-void AppearanceCommands::chooseBackgroundColour() {
+void AppearanceController::chooseBackgroundColour() {
     const quint32 current = colorrefFromColour(m_window.backgroundColour());
     const std::optional<quint32> chosen = m_dialogs.chooseColour(current);
     if (!chosen)
@@ -73,7 +73,7 @@ void AppearanceCommands::chooseBackgroundColour() {
     m_config.write(keys::kWindowBackground, conversions::numberToText(int(*chosen)));
 }
 
-void AppearanceCommands::changeMusic() {
+void AppearanceController::changeMusic() {
     // The folder is made first, so the operator can put tunes there from the dialog.
     files::createDirectory(m_folder.path(event_files::soundsFolder()));
     const std::optional<QString> chosen = m_dialogs.chooseFile(kMusicFilter);
@@ -85,7 +85,7 @@ void AppearanceCommands::changeMusic() {
         reportCopyFailure(QStringLiteral("背景音乐"), error);
 }
 
-void AppearanceCommands::setMusicEnabled(bool enabled) {
+void AppearanceController::setMusicEnabled(bool enabled) {
     // The draw reads the flag; the check marks show it.
     m_settings.setFlag(PrizeSettings::Flag::MusicOn, enabled);
     m_window.menu().musicOn->setChecked(enabled);
@@ -93,10 +93,10 @@ void AppearanceCommands::setMusicEnabled(bool enabled) {
     m_config.writeBool(keys::kBackgroundMusic, enabled);
 }
 
-void AppearanceCommands::minimise() {
+void AppearanceController::minimise() {
     m_window.showMinimized();
 }
 
-void AppearanceCommands::reportCopyFailure(const QString& what, const QString& error) {
+void AppearanceController::reportCopyFailure(const QString& what, const QString& error) {
     m_dialogs.messageBox(QStringLiteral("%1没有更换！\r\n%2").arg(what, error));
 }

@@ -1,4 +1,4 @@
-#include "participants/ui/list_import_command.h"
+#include "participants/ui/list_import_controller.h"
 
 #include "draw/announcement.h"
 #include "draw/draw_engine.h"
@@ -25,14 +25,15 @@ QString fileFilter() {
 
 } // namespace
 
-ListImportCommand::ListImportCommand(DrawWindow& window, DrawEngine& engine,
-                                     const EventFolder& folder, Dialogs& dialogs, QObject* parent)
+ListImportController::ListImportController(DrawWindow& window, DrawEngine& engine,
+                                           const EventFolder& folder, Dialogs& dialogs,
+                                           QObject* parent)
     : QObject(parent), m_window(window), m_engine(engine), m_folder(folder), m_dialogs(dialogs) {
-    connect(window.menu().importList, &QAction::triggered, this, &ListImportCommand::run);
+    connect(window.menu().importList, &QAction::triggered, this, &ListImportController::run);
 }
 
 // The files say whether an earlier run started the event; this run's own draws are in memory.
-std::optional<QString> ListImportCommand::startedReason() const {
+std::optional<QString> ListImportController::startedReason() const {
     if (!m_engine.results().buffer().trimmed().isEmpty())
         return QStringLiteral("已经抽出了中奖人");
     for (int level = 1; level <= DrawState::kLevels; ++level) {
@@ -42,7 +43,8 @@ std::optional<QString> ListImportCommand::startedReason() const {
     return list_import_file::startedReason(m_folder);
 }
 
-std::optional<table_reader::Outcome> ListImportCommand::readFile(const QString& path, int sheet) {
+std::optional<table_reader::Outcome> ListImportController::readFile(const QString& path,
+                                                                    int sheet) {
     table_reader::Outcome read;
     const auto work = [&](const ReadControl& control) {
         read = table_reader::read(path, sheet, control);
@@ -59,7 +61,7 @@ std::optional<table_reader::Outcome> ListImportCommand::readFile(const QString& 
     return read;
 }
 
-bool ListImportCommand::run() {
+bool ListImportController::run() {
     if (const std::optional<QString> reason = startedReason()) {
         m_dialogs.messageBox(list_import_file::refusalText(*reason), msgbox::kOk);
         return false;
@@ -79,8 +81,8 @@ bool ListImportCommand::run() {
     return confirmAndWrite(*path, dialog.source(), dialog);
 }
 
-bool ListImportCommand::confirmAndWrite(const QString& path, const table_reader::Outcome& read,
-                                        const ListImportDialog& dialog) {
+bool ListImportController::confirmAndWrite(const QString& path, const table_reader::Outcome& read,
+                                           const ListImportDialog& dialog) {
     const list_import::Choice choice = dialog.choice();
     list_import::Outcome built;
     const auto work = [&](const ReadControl& control) {
@@ -120,7 +122,7 @@ bool ListImportCommand::confirmAndWrite(const QString& path, const table_reader:
     return true;
 }
 
-void ListImportCommand::reloadPool(qint64 entries) {
+void ListImportController::reloadPool(qint64 entries) {
     m_engine.loadPool(m_folder.path(event_files::participantList()));
     m_engine.state().setNextWinnerNumber(1);
     TransparentLabel* progress = m_window.progressLabel();

@@ -17,11 +17,12 @@ struct SaveFileRequest;
 // written file opens in the desktop's viewer. The save dialog opens in the folder and format
 // of the last export of the event (kept in peizhi.a). A failed write is reported with the file
 // and the reason, and leaves no half-written file.
-class ResultsExport : public QObject {
+class ResultsExportController : public QObject {
     Q_OBJECT
   public:
-    ResultsExport(DrawWindow& window, ResultsLog& results, ConfigFile& config,
-                  const EventFolder& folder, Services services, QObject* parent = nullptr);
+    ResultsExportController(DrawWindow& window, ResultsLog& results, ConfigFile& config,
+                            const EventFolder& folder, Services services,
+                            QObject* parent = nullptr);
 
     // Returns true when the file was written and handed to the viewer.
     bool run();

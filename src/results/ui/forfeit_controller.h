@@ -11,11 +11,11 @@ class DrawWindow;
 // The menu entry "当前某中奖人放弃": asks which winner of the selected level gives the prize
 // up, records the forfeit in the draw engine and the results file, and shows the level's new
 // progress with the winners and congratulation lines cleared.
-class ForfeitCommand : public QObject {
+class ForfeitController : public QObject {
     Q_OBJECT
   public:
-    ForfeitCommand(DrawWindow& window, DrawEngine& engine, Dialogs& dialogs,
-                   QObject* parent = nullptr);
+    ForfeitController(DrawWindow& window, DrawEngine& engine, Dialogs& dialogs,
+                      QObject* parent = nullptr);
 
     // Returns true when a forfeit was recorded.
     bool run();

@@ -9,10 +9,10 @@ class DrawWindow;
 // The menu entries "更换主标题" and "更换副标题": an input box pre-filled with the stored
 // title; on confirmation the title is stored (the empty text included) and shown, on cancel
 // nothing changes.
-class TitleInputs : public QObject {
+class TitleController : public QObject {
     Q_OBJECT
   public:
-    TitleInputs(DrawWindow& window, ConfigFile& config, Dialogs& dialogs);
+    TitleController(DrawWindow& window, ConfigFile& config, Dialogs& dialogs);
 
     void editMainTitle();
     void editSubtitle();

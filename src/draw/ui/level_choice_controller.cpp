@@ -1,11 +1,9 @@
-#include "draw/ui/level_choice.h"
+#include "draw/ui/level_choice_controller.h"
 
 #include "draw/draw_engine.h"
 #include "draw/ui/winner_display.h"
 #include "platform/dialogs.h"
-#include "platform/event_files.h"
 #include "platform/event_folder.h"
-#include "platform/files.h"
 #include "platform/text_codec.h"
 #include "platform/ui/image_button.h"
 #include "platform/ui/transparent_label.h"
@@ -16,17 +14,18 @@
 
 #include <QLineEdit>
 
-LevelChoice::LevelChoice(DrawWindow& window, DrawEngine& engine, Dialogs& dialogs,
-                         const EventFolder& folder, QObject* parent)
+LevelChoiceController::LevelChoiceController(DrawWindow& window, DrawEngine& engine,
+                                             Dialogs& dialogs, const EventFolder& folder,
+                                             QObject* parent)
     : QObject(parent), m_window(window), m_engine(engine), m_dialogs(dialogs), m_folder(folder) {
     LevelSelector* selector = window.levelSelector();
     // The operator's own choices and typing only: filling the list changes nothing.
-    connect(selector, &QComboBox::textActivated, this, &LevelChoice::onLevelSelected);
+    connect(selector, &QComboBox::textActivated, this, &LevelChoiceController::onLevelSelected);
     if (QLineEdit* edit = selector->lineEdit())
-        connect(edit, &QLineEdit::textEdited, this, &LevelChoice::onLevelSelected);
+        connect(edit, &QLineEdit::textEdited, this, &LevelChoiceController::onLevelSelected);
 }
 
-void LevelChoice::onLevelSelected() {
+void LevelChoiceController::onLevelSelected() {
     const QByteArray text = codec::fromUnicode(m_window.levelSelector()->currentText());
     const LevelSelection selection = m_engine.selectLevel(text);
     if (selection.refusal) {
@@ -40,8 +39,7 @@ void LevelChoice::onLevelSelected() {
 
     PrizePictureBox* picture = m_window.prizePicture();
     if (selection.pictureLevel != 0) {
-        picture->setPictureBytes(
-            files::readFileBytes(m_folder.path(event_files::prizePicture(selection.pictureLevel))));
+        picture->showLevelPicture(m_folder, selection.pictureLevel);
     }
     // The picture and the prize's name show together, when the picture decodes.
     const bool shown = picture->hasPicture();

@@ -1,4 +1,4 @@
-#include "results/ui/results_export.h"
+#include "results/ui/results_export_controller.h"
 
 #include "config/config_file.h"
 #include "draw/results_log.h"
@@ -31,14 +31,15 @@ bool samePath(const QString& a, const QString& b) {
 
 } // namespace
 
-ResultsExport::ResultsExport(DrawWindow& window, ResultsLog& results, ConfigFile& config,
-                             const EventFolder& folder, Services services, QObject* parent)
+ResultsExportController::ResultsExportController(DrawWindow& window, ResultsLog& results,
+                                                 ConfigFile& config, const EventFolder& folder,
+                                                 Services services, QObject* parent)
     : QObject(parent), m_results(results), m_config(config), m_folder(folder),
       m_services(services) {
-    connect(window.menu().exportResults, &QAction::triggered, this, &ResultsExport::run);
+    connect(window.menu().exportResults, &QAction::triggered, this, &ResultsExportController::run);
 }
 
-SaveFileRequest ResultsExport::saveRequest() const {
+SaveFileRequest ResultsExportController::saveRequest() const {
     QString folder = codec::toUnicode(m_config.read(keys::kExportFolder));
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = m_folder.dir();
@@ -52,7 +53,7 @@ SaveFileRequest ResultsExport::saveRequest() const {
     return {QStringLiteral("导出抽奖结果"), exportFilter(), index, QDir(folder).filePath(name)};
 }
 
-bool ResultsExport::write(const QString& path, QString* error) {
+bool ResultsExportController::write(const QString& path, QString* error) {
     const auto format = results_export::formatOf(path);
     if (!format) {
         *error = QStringLiteral("%1: 只能导出为 .txt、.xlsx 或 .csv 文件")
@@ -67,7 +68,7 @@ bool ResultsExport::write(const QString& path, QString* error) {
                                  error);
 }
 
-void ResultsExport::remember(const QString& path) {
+void ResultsExportController::remember(const QString& path) {
     const QFileInfo file(path);
     if (path.contains(QLatin1Char('\n')) || path.contains(QLatin1Char('\r')))
         return; // one line of peizhi.a cannot hold it
@@ -75,7 +76,7 @@ void ResultsExport::remember(const QString& path) {
     m_config.write(keys::kExportFormat, file.suffix().toLower().toLatin1());
 }
 
-bool ResultsExport::run() {
+bool ResultsExportController::run() {
     const Services& services = m_services;
     const std::optional<QString> path = services.dialogs.chooseSaveFile(saveRequest());
     if (!path)

@@ -11,24 +11,22 @@ class ConfigFile;
 class EventFolder;
 class DrawState;
 class DrawWindow;
-class LibraryRandom;
 class PrizeSettings;
 class PrizeSettingsPanel;
 
 // Puts the prize settings panel into the draw window's settings frame and carries out what the
 // panel asks of the window: the level selector, the prize picture box, the draw buttons, the
-// frame's visibility and the celebration. The menu entry "奖项设置" opens the password window,
-// whose login opens the panel. Also owns the celebration controller of the window.
-class PrizePanelConnector : public QObject, public PanelHost {
+// frame's visibility and closing the celebration. The menu entry "奖项设置" opens the password
+// window, whose login opens the panel.
+class PrizePanelController : public QObject, public PanelHost {
     Q_OBJECT
   public:
-    PrizePanelConnector(DrawWindow& window, PrizeSettings& settings, LibraryRandom& random,
-                        ConfigFile& config, const EventFolder& folder, Services services,
-                        QObject* parent = nullptr);
-    ~PrizePanelConnector() override;
+    PrizePanelController(DrawWindow& window, PrizeSettings& settings,
+                         CelebrationController& celebration, ConfigFile& config,
+                         const EventFolder& folder, Services services, QObject* parent = nullptr);
+    ~PrizePanelController() override;
 
     PrizeSettingsPanel& panel() const { return *m_panel; }
-    CelebrationController& celebration() const { return *m_celebration; }
 
     // The draw state that takes the current quota and the scroll delay when the settings are
     // saved. Until one is given, a save changes only the window.
@@ -41,7 +39,7 @@ class PrizePanelConnector : public QObject, public PanelHost {
     void showPanel() override;
     void rebuildLevelSelector(const QList<QByteArray>& names) override;
     QByteArray levelSelectorText() const override;
-    void setPictureBytes(const QByteArray& bytes) override;
+    void showLevelPicture(int level) override;
     void setCurrentQuota(int quota) override;
     void setPictureBoxSize(int width, int height) override;
     void hidePanel() override;
@@ -56,6 +54,6 @@ class PrizePanelConnector : public QObject, public PanelHost {
     EventFolder m_folder;
     Services m_services;
     PrizeSettingsPanel* m_panel = nullptr;
-    CelebrationController* m_celebration = nullptr;
+    CelebrationController& m_celebration;
     DrawState* m_drawState = nullptr;
 };

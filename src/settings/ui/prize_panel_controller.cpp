@@ -1,4 +1,4 @@
-#include "settings/ui/prize_panel_connector.h"
+#include "settings/ui/prize_panel_controller.h"
 
 #include "config/config_file.h"
 #include "draw/draw_state.h"
@@ -9,7 +9,6 @@
 #include "presentation/ui/celebration_controller.h"
 #include "settings/ui/password_window.h"
 #include "settings/ui/prize_settings_panel.h"
-#include "stage/ui/announcement_area.h"
 #include "stage/ui/draw_window.h"
 #include "stage/ui/level_selector.h"
 #include "stage/ui/prize_picture_box.h"
@@ -21,48 +20,40 @@ namespace {
 constexpr int kDrawButtonHeight = 70;
 }
 
-PrizePanelConnector::PrizePanelConnector(DrawWindow& window, PrizeSettings& settings,
-                                         LibraryRandom& random, ConfigFile& config,
-                                         const EventFolder& folder, Services services,
-                                         QObject* parent)
-    : QObject(parent), m_window(window), m_config(config), m_folder(folder), m_services(services) {
+PrizePanelController::PrizePanelController(DrawWindow& window, PrizeSettings& settings,
+                                           CelebrationController& celebration, ConfigFile& config,
+                                           const EventFolder& folder, Services services,
+                                           QObject* parent)
+    : QObject(parent), m_window(window), m_config(config), m_folder(folder), m_services(services),
+      m_celebration(celebration) {
     m_panel = new PrizeSettingsPanel(settings, config, folder, services, *this);
     window.settingsFrame()->attachGroupBox(m_panel);
     // The frame hides itself on its close mark; saving ends with it.
     connect(&window, &DrawWindow::settingsFrameClosed, m_panel, &PrizeSettingsPanel::closePanel);
 
-    m_celebration = new CelebrationController(
-        window, [&settings] { return settings.flag(PrizeSettings::Flag::DisableEffects); }, random,
-        this);
-    m_celebration->setKeepClear([&window] { return announcement_area::textRegion(window); });
-    connect(m_celebration, &CelebrationController::focusStartButtonRequested, this, [this] {
-        if (ImageButton* start = m_window.startButton())
-            start->setFocus();
-    });
-
     connect(window.menu().prizeSettings, &QAction::triggered, this,
-            &PrizePanelConnector::openPasswordWindow);
+            &PrizePanelController::openPasswordWindow);
 }
 
-PrizePanelConnector::~PrizePanelConnector() = default;
+PrizePanelController::~PrizePanelController() = default;
 
-void PrizePanelConnector::openPasswordWindow() {
+void PrizePanelController::openPasswordWindow() {
     PasswordWindow password(m_config, m_folder, m_services, &m_window);
     connect(&password, &PasswordWindow::settingsPanelRequested, m_panel, &PrizeSettingsPanel::open);
     password.exec();
 }
 
-void PrizePanelConnector::showPanel() {
+void PrizePanelController::showPanel() {
     SettingsFrame* frame = m_window.settingsFrame();
     frame->show();
     frame->raise();
 }
 
-void PrizePanelConnector::hidePanel() {
+void PrizePanelController::hidePanel() {
     m_window.settingsFrame()->hide();
 }
 
-void PrizePanelConnector::rebuildLevelSelector(const QList<QByteArray>& names) {
+void PrizePanelController::rebuildLevelSelector(const QList<QByteArray>& names) {
     LevelSelector* selector = m_window.levelSelector();
     selector->clearLevels();
     for (const QByteArray& name : names)
@@ -70,38 +61,38 @@ void PrizePanelConnector::rebuildLevelSelector(const QList<QByteArray>& names) {
 }
 
 // The typed text survives the rebuild, so the level selected before a save is applied again.
-QByteArray PrizePanelConnector::levelSelectorText() const {
+QByteArray PrizePanelController::levelSelectorText() const {
     return codec::fromUnicode(m_window.levelSelector()->currentText());
 }
 
-void PrizePanelConnector::setPictureBytes(const QByteArray& bytes) {
-    m_window.prizePicture()->setPictureBytes(bytes);
+void PrizePanelController::showLevelPicture(int level) {
+    m_window.prizePicture()->showLevelPicture(m_folder, level);
 }
 
-void PrizePanelConnector::setCurrentQuota(int quota) {
+void PrizePanelController::setCurrentQuota(int quota) {
     if (m_drawState)
         m_drawState->setCurrentQuota(quota);
 }
 
-void PrizePanelConnector::setPictureBoxSize(int width, int height) {
+void PrizePanelController::setPictureBoxSize(int width, int height) {
     m_window.prizePicture()->resize(width, height);
 }
 
-void PrizePanelConnector::setScrollDelay(int milliseconds) {
+void PrizePanelController::setScrollDelay(int milliseconds) {
     if (m_drawState)
         m_drawState->setScrollDelay(milliseconds);
 }
 
-void PrizePanelConnector::hidePictureBox() {
+void PrizePanelController::hidePictureBox() {
     m_window.prizePicture()->hide();
 }
 
-void PrizePanelConnector::setDrawButtonsHidden(bool hidden) {
+void PrizePanelController::setDrawButtonsHidden(bool hidden) {
     const int height = hidden ? 0 : kDrawButtonHeight;
     for (ImageButton* button : {m_window.startButton(), m_window.stopButton()})
         button->resize(button->width(), height);
 }
 
-void PrizePanelConnector::closeCelebration() {
-    m_celebration->cancel();
+void PrizePanelController::closeCelebration() {
+    m_celebration.cancel();
 }

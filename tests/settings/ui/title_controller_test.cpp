@@ -2,7 +2,7 @@
 #include "config/config_keys.h"
 #include "platform/text_codec.h"
 #include "platform/ui/transparent_label.h"
-#include "settings/ui/title_inputs.h"
+#include "settings/ui/title_controller.h"
 #include "support/gui/window_fixture.h"
 #include "support/read_only_folder.h"
 
@@ -15,7 +15,7 @@ class TitleInputTest : public WindowTest {
         stage_look::showTitles(*window, config);
     }
     void attachFeatures() override {
-        new TitleInputs(*window, config, fakes.dialogs); // a child of the window
+        new TitleController(*window, config, fakes.dialogs); // a child of the window
     }
     void changeMainTitle(std::optional<QString> answer) {
         fakes.dialogs.inputAnswers.push_back(answer);

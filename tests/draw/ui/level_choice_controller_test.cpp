@@ -1,4 +1,4 @@
-#include "draw/ui/level_choice.h"
+#include "draw/ui/level_choice_controller.h"
 #include "draw_fixture.h"
 #include "stage/ui/prize_picture_box.h"
 #include "support/gui/test_pictures.h"

@@ -1,4 +1,4 @@
-#include "results/ui/forfeit_command.h"
+#include "results/ui/forfeit_controller.h"
 
 #include "draw/draw_engine.h"
 #include "draw/prize_forfeit.h"
@@ -11,13 +11,13 @@
 
 #include <QAction>
 
-ForfeitCommand::ForfeitCommand(DrawWindow& window, DrawEngine& engine, Dialogs& dialogs,
-                               QObject* parent)
+ForfeitController::ForfeitController(DrawWindow& window, DrawEngine& engine, Dialogs& dialogs,
+                                     QObject* parent)
     : QObject(parent), m_window(window), m_engine(engine), m_dialogs(dialogs) {
-    connect(window.menu().forfeit, &QAction::triggered, this, &ForfeitCommand::run);
+    connect(window.menu().forfeit, &QAction::triggered, this, &ForfeitController::run);
 }
 
-bool ForfeitCommand::run() {
+bool ForfeitController::run() {
     Dialogs& dialogs = m_dialogs;
     const QByteArray level = codec::fromUnicode(m_window.levelSelector()->currentText());
     const int levelNumber = m_engine.levels().firstMatch(level);
