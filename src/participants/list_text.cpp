@@ -2,6 +2,8 @@
 
 #include "platform/text_encoding.h"
 
+#include <QList>
+
 namespace list_text {
 
 QByteArray forEvent(const QByteArray& listBytes) {

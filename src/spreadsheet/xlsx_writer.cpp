@@ -1,4 +1,5 @@
-#include "results/results_xlsx.h"
+#include "spreadsheet/xlsx_writer.h"
+
 #include "spreadsheet/text_width.h"
 
 #include <QFile>
