@@ -4,6 +4,7 @@
 #include "platform/ui/font_colour_dialog.h"
 #include "platform/ui/qt_dialogs.h"
 #include "settings/ui/font_controller.h"
+#include "stage/ui/winners_label.h"
 #include "support/gui/commands_fixture.h"
 
 #include <QDialogButtonBox>
@@ -60,20 +61,24 @@ class RealFontDialogTest : public CommandsTest {
 namespace {
 struct Case {
     FontController::Label label;
-    TransparentLabel* (DrawWindow::*widget)() const;
+    TransparentLabel* (*widget)(const DrawWindow&);
     keys::FontKeys keys;
 };
 const Case kCases[] = {
-    {FontController::Label::MainTitle, &DrawWindow::mainTitle, keys::kMainTitleFont},
-    {FontController::Label::Subtitle, &DrawWindow::subtitle, keys::kSubtitleFont},
-    {FontController::Label::Winners, &DrawWindow::winnersLabel, keys::kWinnerFont},
-    {FontController::Label::Congratulation, &DrawWindow::congratsLabel, keys::kCongratsFont},
+    {FontController::Label::MainTitle, [](const DrawWindow& w) { return w.mainTitle(); },
+     keys::kMainTitleFont},
+    {FontController::Label::Subtitle, [](const DrawWindow& w) { return w.subtitle(); },
+     keys::kSubtitleFont},
+    {FontController::Label::Winners,
+     [](const DrawWindow& w) -> TransparentLabel* { return w.winnersLabel(); }, keys::kWinnerFont},
+    {FontController::Label::Congratulation, [](const DrawWindow& w) { return w.congratsLabel(); },
+     keys::kCongratsFont},
 };
 } // namespace
 
 TEST_F(RealFontDialogTest, OpensOnTheFaceStyleAndSizeTheLabelShows) {
     for (const Case& c : kCases) {
-        const QWidget* label = (window().*c.widget)();
+        const QWidget* label = c.widget(window());
         SCOPED_TRACE(label->objectName().toStdString());
         QFont panel;
         ASSERT_NO_FATAL_FAILURE(chooseAndPress(c.label, QDialogButtonBox::Cancel, &panel));
@@ -88,7 +93,7 @@ TEST_F(RealFontDialogTest, OpensOnTheFaceStyleAndSizeTheLabelShows) {
 
 TEST_F(RealFontDialogTest, ConfirmingWithoutAChangeChangesNothing) {
     for (const Case& c : kCases) {
-        TransparentLabel* label = (window().*c.widget)();
+        TransparentLabel* label = c.widget(window());
         SCOPED_TRACE(label->objectName().toStdString());
         // A cancel stores the label as it stands.
         ASSERT_NO_FATAL_FAILURE(chooseAndPress(c.label, QDialogButtonBox::Cancel));
