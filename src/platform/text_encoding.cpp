@@ -120,7 +120,6 @@ bool isChineseUtf8(const QByteArray& bytes) {
     return survey.valid && survey.chinese > survey.other;
 }
 
-
 namespace {
 
 const char kBom[] = "\xEF\xBB\xBF";
@@ -133,9 +132,8 @@ bool hasBom(const QByteArray& bytes) {
 Encoding detect(const QByteArray& bytes) {
     if (hasBom(bytes)) {
         // Text after a mark that is not UTF-8 would turn into replacement characters.
-        return isValidUtf8(bytes.constData() + 3, bytes.size() - 3)
-                   ? Encoding::Utf8
-                   : Encoding::CodePage;
+        return isValidUtf8(bytes.constData() + 3, bytes.size() - 3) ? Encoding::Utf8
+                                                                    : Encoding::CodePage;
     }
     return isChineseUtf8(bytes) ? Encoding::Utf8 : Encoding::CodePage;
 }

@@ -1,10 +1,10 @@
 #include "draw/draw_engine.h"
-#include "platform/text_encoding.h"
 #include "draw/participant_pool.h"
 #include "draw/pool_loader.h"
 #include "draw/prize_settings.h"
 #include "platform/event_files.h"
 #include "platform/text_codec.h"
+#include "platform/text_encoding.h"
 #include "support/fakes.h"
 #include "support/temp_event_folder.h"
 
@@ -135,7 +135,8 @@ TEST(ListEncodingTest, BrokenUtf8IsNeverUtf8) {
     // Truncated sequence, overlong form, surrogate, beyond U+10FFFF, GBK for 中国人.
     for (const char* bytes :
          {"\xE5\xBC", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xD6\xD0\xB9\xFA\xC8\xCB"})
-        EXPECT_EQ(text_encoding::detect(bytes), Encoding::CodePage) << QByteArray(bytes).toHex().data();
+        EXPECT_EQ(text_encoding::detect(bytes), Encoding::CodePage)
+            << QByteArray(bytes).toHex().data();
     EXPECT_EQ(text_encoding::detect(QByteArray(1000, 'a') + "\xE5\xBC"), Encoding::CodePage);
 }
 

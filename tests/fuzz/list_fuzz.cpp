@@ -3,11 +3,11 @@
 // non-empty lines of the file (after the encoding rule), in order; a code-page list is taken
 // byte for byte; a list read as UTF-8 is valid UTF-8 and every entry is text of the file. The
 // UTF-8 check agrees with a plain reading of RFC 3629.
-#include "platform/text_encoding.h"
 #include "draw/participant_pool.h"
 #include "draw/pool_loader.h"
 #include "fuzz_support.h"
 #include "platform/text_codec.h"
+#include "platform/text_encoding.h"
 
 #include <QStringDecoder>
 

@@ -80,7 +80,7 @@ TEST(CodeLayoutTest, EveryIncludeBetweenSubsystemsIsAllowedByTheCodeMap) {
 TEST(CodeLayoutTest, TheAllowedIncludesHaveNoCycle) {
     const dependency_table::Table table = codeMapTable();
     ASSERT_FALSE(table.isEmpty());
-    EXPECT_EQ(dependency_table::cycleIn(table), QString());
+    EXPECT_EQ(dependency_table::cycleIn(table).toStdString(), "");
 }
 
 TEST(CodeLayoutTest, EverySubsystemFolderHasARowAndEveryRowAFolder) {
@@ -124,7 +124,7 @@ TEST(CodeLayoutTest, TheTableCheckFindsWhatTheTableDoesNotAllow) {
               (QStringList{"src/draw/engine.cpp -> results/log.h",
                            "src/stray/a.cpp -> platform/files.h"}));
 
-    EXPECT_EQ(dependency_table::cycleIn(table), QString());
+    EXPECT_EQ(dependency_table::cycleIn(table).toStdString(), "");
     dependency_table::Table ring = table;
     ring[QStringLiteral("config")].allowed << QStringLiteral("draw");
     EXPECT_EQ(dependency_table::cycleIn(ring), QStringLiteral("config -> draw -> config"));

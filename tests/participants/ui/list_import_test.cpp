@@ -1,7 +1,7 @@
-#include "support/gui/commands_fixture.h"
 #include "participants/ui/background_task.h"
 #include "participants/ui/list_import_dialog.h"
 #include "stage/ui/popup_menu.h"
+#include "support/gui/commands_fixture.h"
 #include "support/gui/widgets.h"
 #include "support/read_only_folder.h"
 #include "support/zip_parts.h"
