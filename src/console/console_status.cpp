@@ -5,7 +5,8 @@
 namespace console_status {
 
 QString poolLine(qsizetype poolSize) {
-    return QStringLiteral("名单：%1 人").arg(QLocale::c().toString(qint64(poolSize)));
+    return QStringLiteral("名单：%1 人")
+        .arg(QLocale(QLocale::English, QLocale::UnitedStates).toString(qint64(poolSize)));
 }
 
 QString writeLine(const QString& what, const std::optional<WriteOutcome>& last) {
