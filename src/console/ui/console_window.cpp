@@ -63,7 +63,7 @@ QWidget* ConsoleWindow::buildLeftColumn() {
     layout->addLayout(drawRow);
 
     m_levels = new LevelsTable;
-    m_levels->setMinimumHeight(200);
+    m_levels->setMinimumHeight(8 * 26 + 30);
     layout->addWidget(group(QStringLiteral("奖项（点击选择）"), m_levels), 4);
     m_results = new ResultsPanel;
     layout->addWidget(group(QStringLiteral("中奖名单"), m_results), 6);

@@ -28,6 +28,8 @@ LevelsTable::LevelsTable(QWidget* parent) : QTableWidget(0, 5, parent) {
                                QStringLiteral("每次抽取"), QStringLiteral("剩余名额"),
                                QStringLiteral("指定中奖")});
     verticalHeader()->hide();
+    // All eight levels fit without scrolling at the designed size.
+    verticalHeader()->setDefaultSectionSize(26);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -41,6 +41,7 @@ ResultsPanel::ResultsPanel(QWidget* parent) : QWidget(parent) {
     m_results->setHorizontalHeaderLabels({QStringLiteral("奖项"), QStringLiteral("序号"),
                                           QStringLiteral("中奖者"), QStringLiteral("状态")});
     m_results->verticalHeader()->hide();
+    m_results->verticalHeader()->setDefaultSectionSize(24);
     m_results->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     m_results->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_results->setSelectionMode(QAbstractItemView::SingleSelection);
