@@ -73,14 +73,12 @@ msgbox::Answer closedAnswer(msgbox::Buttons buttons) {
 
 } // namespace
 
-QtDialogs::QtDialogs(QWidget* owner) : m_owner(owner) {}
+QtDialogs::QtDialogs(QWidget* owner) {
+    m_ownWindows.setOwner(owner);
+}
 
 QWidget* QtDialogs::owner() const {
-    if (m_operatorSurface && m_operatorSurface->isVisible())
-        return m_operatorSurface;
-    if (m_owner && m_owner->isVisible())
-        return m_owner;
-    return QApplication::activeWindow();
+    return m_sharedWindows ? m_sharedWindows->owner() : m_ownWindows.owner();
 }
 
 msgbox::Answer QtDialogs::messageBox(const QString& text, msgbox::Style style,
