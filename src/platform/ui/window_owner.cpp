@@ -4,11 +4,14 @@
 #include <QEvent>
 
 void WindowOwner::setOperatorSurface(QWidget* surface) {
+    if (surface == m_operatorSurface)
+        return;
     if (m_operatorSurface)
         m_operatorSurface->removeEventFilter(this);
     m_operatorSurface = surface;
     if (surface)
         surface->installEventFilter(this);
+    emit ownerChanged();
 }
 
 QWidget* WindowOwner::shownOperatorSurface() const {

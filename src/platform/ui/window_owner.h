@@ -15,7 +15,7 @@ class WindowOwner : public QObject {
     explicit WindowOwner(QObject* parent = nullptr) : QObject(parent) {}
 
     void setOwner(QWidget* owner) { m_owner = owner; }
-    // The console. Its showing and hiding is announced through ownerChanged.
+    // The console. Setting it, and its showing and hiding, are announced through ownerChanged.
     void setOperatorSurface(QWidget* surface);
 
     QWidget* owner() const;
@@ -24,7 +24,7 @@ class WindowOwner : public QObject {
     QWidget* shownOperatorSurface() const;
 
   signals:
-    // The console was shown or hidden, so owner() may answer differently.
+    // The console was set, shown or hidden, so owner() may answer differently.
     void ownerChanged();
 
   protected:
