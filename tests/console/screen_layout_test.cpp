@@ -16,121 +16,54 @@ const Console kOpenedByItself{true, true, false};
 const Console kOpenedByOperator{true, false, false};
 const Console kClosedByOperator{false, false, true};
 
+// A change of screens: the screens after it, the stored choice of screen and the console as
+// it was; the show must land on the audience's screen and the console beside it, never over it.
+struct Case {
+    const char* what;
+    QList<Screen> screens;
+    int primary;
+    QString stored;
+    Console before;
+    int show;
+    int console;
+    Console after;
+};
+
+const Console kGaveWay{false, true, false};
+
+// clang-format off
+const Case kCases[] = {
+    {"projector removed: the console that opened by itself gives way",
+     {kLaptop}, 0, {}, kOpenedByItself, 0, 0, kGaveWay},
+    {"projector added back: the show goes there, the console comes back on the laptop",
+     {kLaptop, kProjector}, 0, {}, kGaveWay, 1, 0, kOpenedByItself},
+    {"projector removed: a console the operator opened stays for the rehearsal",
+     {kLaptop}, 0, {}, kOpenedByOperator, 0, 0, kOpenedByOperator},
+    {"projector added: a console closed on purpose stays closed",
+     {kLaptop, kProjector}, 0, {}, kClosedByOperator, 1, 0, kClosedByOperator},
+    {"projector added to a laptop alone: the console opens by itself",
+     {kLaptop, kProjector}, 0, {}, kHidden, 1, 0, kOpenedByItself},
+    {"projector listed first: the show still takes it",
+     {kProjector, kLaptop}, 1, {}, kOpenedByItself, 0, 1, kOpenedByItself},
+    {"primary changed to the projector: the show the other screen, the console the primary",
+     {kLaptop, kProjector}, 1, {}, kOpenedByItself, 0, 1, kOpenedByItself},
+    {"the stored screen attached: the show goes there rather than to the larger one",
+     {kLaptop, kProjector, kMonitor}, 0, kProjector.name, kOpenedByItself, 1, 0, kOpenedByItself},
+    {"the stored screen gone: the largest other screen takes the show",
+     {kLaptop, kMonitor}, 0, kProjector.name, kOpenedByItself, 1, 0, kOpenedByItself},
+    {"the stored screen is the primary: the console leaves it for the first other screen",
+     {kLaptop, kProjector}, 0, kLaptop.name, kOpenedByItself, 0, 1, kOpenedByItself},
+    {"the stored screen gone and one screen left: both on it, the console gives way",
+     {kLaptop}, 0, kProjector.name, kOpenedByItself, 0, 0, kGaveWay},
+    {"a primary index the system does not list counts as the first screen",
+     {kLaptop, kProjector}, 5, {}, kOpenedByItself, 1, 0, kOpenedByItself},
+};
+// clang-format on
+
 } // namespace
 
-// Each case is the screens after a change, the stored choice of screen and the console as it
-// was; the show must land on the audience's screen and the console beside it, never over it.
 TEST(ScreenLayout, ScreensComingAndGoingPlaceTheShowAndTheConsole) {
-    struct Case {
-        const char* what;
-        QList<Screen> screens;
-        int primary;
-        QString stored;
-        Console before;
-        int show;
-        int console;
-        Console after;
-    };
-    const Case cases[] = {
-        {"projector removed: the console that opened by itself gives way",
-         {kLaptop},
-         0,
-         {},
-         kOpenedByItself,
-         0,
-         0,
-         {false, true, false}},
-        {"projector added back: the show goes there, the console comes back on the laptop",
-         {kLaptop, kProjector},
-         0,
-         {},
-         {false, true, false},
-         1,
-         0,
-         kOpenedByItself},
-        {"projector removed: a console the operator opened stays for the rehearsal",
-         {kLaptop},
-         0,
-         {},
-         kOpenedByOperator,
-         0,
-         0,
-         kOpenedByOperator},
-        {"projector added: a console closed on purpose stays closed",
-         {kLaptop, kProjector},
-         0,
-         {},
-         kClosedByOperator,
-         1,
-         0,
-         kClosedByOperator},
-        {"projector added to a laptop alone: the console opens by itself",
-         {kLaptop, kProjector},
-         0,
-         {},
-         kHidden,
-         1,
-         0,
-         kOpenedByItself},
-        {"projector listed first: the show still takes it",
-         {kProjector, kLaptop},
-         1,
-         {},
-         kOpenedByItself,
-         0,
-         1,
-         kOpenedByItself},
-        {"primary changed to the projector: the show takes the other screen, the console the "
-         "primary",
-         {kLaptop, kProjector},
-         1,
-         {},
-         kOpenedByItself,
-         0,
-         1,
-         kOpenedByItself},
-        {"the stored screen attached: the show goes there rather than to the larger one",
-         {kLaptop, kProjector, kMonitor},
-         0,
-         kProjector.name,
-         kOpenedByItself,
-         1,
-         0,
-         kOpenedByItself},
-        {"the stored screen gone: the largest other screen takes the show",
-         {kLaptop, kMonitor},
-         0,
-         kProjector.name,
-         kOpenedByItself,
-         1,
-         0,
-         kOpenedByItself},
-        {"the stored screen is the primary: the console leaves it for the first other screen",
-         {kLaptop, kProjector},
-         0,
-         kLaptop.name,
-         kOpenedByItself,
-         0,
-         1,
-         kOpenedByItself},
-        {"the stored screen gone and one screen left: both on it, the console gives way",
-         {kLaptop},
-         0,
-         kProjector.name,
-         kOpenedByItself,
-         0,
-         0,
-         {false, true, false}},
-        {"a primary index the system does not list counts as the first screen",
-         {kLaptop, kProjector},
-         5,
-         {},
-         kOpenedByItself,
-         1,
-         0,
-         kOpenedByItself},
-    };
-    for (const Case& c : cases) {
+    for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
         const screen_layout::Placement placement =
             screen_layout::place(c.screens, c.primary, c.stored, c.before);

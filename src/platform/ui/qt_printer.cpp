@@ -27,6 +27,10 @@ QString withPlainLineEnds(QString text) {
 
 QtPrinter::QtPrinter(QWidget* dialogParent) : m_dialogParent(dialogParent) {}
 
+void QtPrinter::useWindowOwner(WindowOwner* windows) {
+    m_windows = windows;
+}
+
 QWidget* QtPrinter::dialogParent() const {
     return m_windows ? m_windows->owner() : m_dialogParent;
 }

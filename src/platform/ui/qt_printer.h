@@ -16,7 +16,7 @@ class QtPrinter : public Printer {
   public:
     explicit QtPrinter(QWidget* dialogParent = nullptr);
     // The program's decision of where dialogs open; it takes the place of dialogParent.
-    void useWindowOwner(WindowOwner* windows) { m_windows = windows; }
+    void useWindowOwner(WindowOwner* windows);
 
     bool printText(const QString& title, const QString& body, int fontPointSize,
                    int margin) override;
