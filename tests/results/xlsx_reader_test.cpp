@@ -57,9 +57,10 @@ TEST(XlsxReaderTest, CellsReadAsTheTextAPersonTypedOrSees) {
     EXPECT_EQ(rowTexts(t, 0), (QStringList{"姓名", "电话", "入职日期"}));
     EXPECT_EQ(rowTexts(t, 1), (QStringList{" 郑伟 ", "13800000001", "2023-03-15"}));
     EXPECT_TRUE(t.isRowBlank(2));
-    EXPECT_EQ(rowTexts(t, 3), (QStringList{"王小明", "13800000002", "2000-01-01"}));
+    // the custom format "yyyy年m月d日" as it shows
+    EXPECT_EQ(rowTexts(t, 3), (QStringList{"王小明", "13800000002", "2000年1月1日"}));
     EXPECT_EQ(rowTexts(t, 4), (QStringList{"李雷", "13800000003", "2023-03-15 12:00"}));
-    EXPECT_EQ(rowTexts(t, 5), (QStringList{"0.3", "12.5", "TRUE"}));
+    EXPECT_EQ(rowTexts(t, 5), (QStringList{"0.3", "12.50", "TRUE"})); // "0.00"
     EXPECT_EQ(rowTexts(t, 6), (QStringList{"", "", "#N/A"}));
 }
 
