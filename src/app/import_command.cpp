@@ -124,7 +124,7 @@ command_line::Answer import(const Request& request) {
         return failure(1, QStringLiteral("所选的列中没有可导入的条目。"));
     list_import_file::Written written;
     QString error;
-    if (!list_import_file::write(folder, built, read.format != table_reader::Format::Text,
+    if (!list_import_file::write(folder, built, table_reader::isTable(read),
                                  QDateTime::currentDateTime(), &written, &error))
         return failure(1, QStringLiteral("参与名单未能写入：%1").arg(error));
     QString report = list_import_report::text(QFileInfo(request.file).fileName(),

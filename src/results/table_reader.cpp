@@ -81,6 +81,10 @@ Outcome read(const QString& path, int sheetIndex, const ReadControl& control) {
     return outcome;
 }
 
+bool isTable(const Outcome& outcome) {
+    return outcome.format != Format::Text || !outcome.separator.isNull();
+}
+
 QString separatorName(QChar separator) {
     return separator == u';'    ? QStringLiteral("分号")
            : separator == u'\t' ? QStringLiteral("制表符")
@@ -98,6 +102,9 @@ QString describe(const Outcome& outcome) {
     case Format::Text:
         break;
     }
+    if (!outcome.separator.isNull())
+        return QStringLiteral("文本（%1，%2分隔）")
+            .arg(outcome.encoding, separatorName(outcome.separator));
     return QStringLiteral("文本（%1）").arg(outcome.encoding);
 }
 

@@ -10,6 +10,13 @@ QByteArray gbk(const char* utf8) {
     return codec::cp(utf8);
 }
 
+// As Excel saves "Unicode text": UTF-16 little-endian after its mark.
+QByteArray utf16(const char* utf8) {
+    const QString text = QString::fromUtf8(utf8);
+    return QByteArray("\xFF\xFE", 2) +
+           QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+}
+
 struct Case {
     const char* what;
     QByteArray bytes;
@@ -65,6 +72,18 @@ std::vector<Case> encodingCases() {
          "UTF-16",
          u'\t',
          {{"姓名", "电话"}, {"郑伟", "1"}}},
+        {"Excel's Unicode text (.txt): UTF-16 with tabs, a line break inside quotes",
+         utf16("工号\t姓名\t备注\r\n1001\t郑伟\t\"第一行\n第二行\"\r\n1002\t李雷\t\r\n"),
+         Kind::Text,
+         "UTF-16",
+         u'\t',
+         {{"工号", "姓名", "备注"}, {"1001", "郑伟", "第一行\n第二行"}, {"1002", "李雷", ""}}},
+        {"UTF-16 text without tabs stays one entry per line",
+         utf16("郑伟\r\n李雷\r\n"),
+         Kind::Text,
+         "UTF-16",
+         QChar(),
+         {{"郑伟"}, {"李雷"}}},
         {"text: one entry per line, commas kept",
          gbk("郑伟,销售部\r\n\r\n李雷\n王五"),
          Kind::Text,
