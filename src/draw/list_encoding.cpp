@@ -2,6 +2,7 @@
 
 #include "platform/text_codec.h"
 #include "platform/utf8_evidence.h"
+#include "platform/utf8_plausibility.h"
 
 #include <QStringDecoder>
 
@@ -26,7 +27,9 @@ Encoding detect(const QByteArray& bytes) {
                    ? Encoding::Utf8
                    : Encoding::CodePage;
     }
-    return utf8evidence::isChineseUtf8(bytes) ? Encoding::Utf8 : Encoding::CodePage;
+    return utf8evidence::isChineseUtf8(bytes) || utf8plausibility::isPlausibleOtherScript(bytes)
+               ? Encoding::Utf8
+               : Encoding::CodePage;
 }
 
 QByteArray toCodePage(QByteArray bytes, Encoding* detected) {

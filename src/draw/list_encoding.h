@@ -9,7 +9,9 @@
 // counts as UTF-8 when it starts with the UTF-8 byte-order mark and the rest is valid UTF-8, or
 // when the whole file is valid UTF-8 and most of its non-ASCII characters are Chinese: CJK
 // ideographs, CJK and full-width punctuation. GBK bytes read as UTF-8 give Latin, Greek,
-// Cyrillic and other letters instead. A mark followed by anything but UTF-8 (a GBK list pasted
+// Cyrillic and other letters instead, but in no words: a list of foreign names in UTF-8
+// (accented letters inside Latin words, Uyghur or Russian words) is UTF-8 as well
+// (utf8plausibility). A mark followed by anything but UTF-8 (a GBK list pasted
 // after one) is no evidence: converting would replace the names' characters, so such a list is
 // taken byte for byte like any code-page list.
 namespace listenc {
