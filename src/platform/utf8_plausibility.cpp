@@ -65,6 +65,8 @@ class Word {
     bool plausible() const {
         if (m_broken || m_length > kLongestWord)
             return false;
+        if (m_script == QChar::Script_Han) // Chinese beside the foreign names
+            return true;
         if (m_script == QChar::Script_Latin) // accents inside a mostly plain Latin word
             return m_ascii > 0 && m_ascii >= m_foreign;
         // Another script: a word of several letters, its case as words have it, in the
@@ -82,8 +84,10 @@ class Word {
     bool m_broken = false;
 };
 
+// Spaces and punctuation every script uses, the Chinese ones included.
 bool isNeutral(char32_t c) {
-    return c == 0xA0 || c == 0xFEFF || (c >= 0x2000 && c <= 0x206F);
+    return c == 0xA0 || c == 0xB7 || c == 0xFEFF || (c >= 0x2000 && c <= 0x206F) ||
+           (c >= 0x3000 && c <= 0x303F) || (c >= 0xFF00 && c <= 0xFFEF);
 }
 
 } // namespace
