@@ -182,6 +182,27 @@ void settleCommas(Section& section) {
     }
 }
 
+// Text, "0" places, text: nothing else.
+void notePadding(Section& section) {
+    const QList<Token>& tokens = section.tokens;
+    qsizetype i = 0;
+    QString prefix;
+    if (i < tokens.size() && tokens[i].type == Token::Type::Literal)
+        prefix = tokens[i++].text;
+    int width = 0;
+    for (; i < tokens.size() && tokens[i].type == Token::Type::Digit && tokens[i].text == u"0"; ++i)
+        ++width;
+    QString suffix;
+    if (i < tokens.size() && tokens[i].type == Token::Type::Literal)
+        suffix = tokens[i++].text;
+    if (i != tokens.size() || width == 0 || section.percent > 0 || section.scale > 0 ||
+        section.grouping)
+        return;
+    section.padWidth = width;
+    section.padPrefix = prefix;
+    section.padSuffix = suffix;
+}
+
 Section parseSection(QStringView code) {
     Section section;
     for (qsizetype i = 0; i < code.size();)
@@ -197,6 +218,7 @@ Section parseSection(QStringView code) {
         section.kind = Section::Kind::Text;
     } else {
         settleCommas(section);
+        notePadding(section);
     }
     return section;
 }

@@ -35,6 +35,11 @@ struct Section {
     // "[>=100]": the section is for the numbers the condition holds for.
     QChar conditionOp; // '<', '>', '=', 'l' (<=), 'g' (>=), 'n' (<>); null: none
     double conditionValue = 0;
+    // The common staff-number form, text around a run of "0" places ("000000", "A0000"): a
+    // whole number is padded to this width directly. 0: not this form.
+    int padWidth = 0;
+    QString padPrefix;
+    QString padSuffix;
 
     bool hasCondition() const { return !conditionOp.isNull(); }
     bool conditionHolds(double value) const;

@@ -98,23 +98,32 @@ struct Choice {
 
 // Positive; negative; zero; text. A condition ("[>=100]") picks its section instead.
 Choice chooseSection(const std::vector<Section>& sections, double value) {
-    std::vector<const Section*> numeric;
+    const Section* numeric[3] = {};
+    size_t count = 0;
     for (const Section& section : sections)
-        if (numeric.size() < 3 &&
-            (section.kind != Section::Kind::Text || numeric.empty() || !holds(section, Type::Text)))
-            numeric.push_back(&section);
-    if (numeric.empty())
+        if (count < 3 &&
+            (section.kind != Section::Kind::Text || count == 0 || !holds(section, Type::Text)))
+            numeric[count++] = &section;
+    if (count == 0)
         return {};
     if (numeric[0]->hasCondition()) {
-        for (size_t i = 0; i < numeric.size(); ++i)
-            if (numeric[i]->conditionHolds(value) || i + 1 == numeric.size())
+        for (size_t i = 0; i < count; ++i)
+            if (numeric[i]->conditionHolds(value) || i + 1 == count)
                 return {numeric[i], value < 0 && (i == 0 || numeric[i]->hasCondition())};
     }
-    if (value < 0 && numeric.size() >= 2)
+    if (value < 0 && count >= 2)
         return {numeric[1], false};
-    if (value == 0 && numeric.size() >= 3)
+    if (value == 0 && count >= 3)
         return {numeric[2], false};
     return {numeric[0], value < 0};
+}
+
+// A whole number in a zero-padding section, without the general renderer's work.
+QString padded(const Section& section, const QString& sign, double magnitude) {
+    QString digits = QString::number(qint64(magnitude));
+    if (digits.size() < section.padWidth)
+        digits.prepend(QString(section.padWidth - digits.size(), u'0'));
+    return sign + section.padPrefix + digits + section.padSuffix;
 }
 
 } // namespace
@@ -209,6 +218,8 @@ QString NumberFormat::format(QStringView stored, bool date1904) const {
     case Section::Kind::Number:
         break;
     }
+    if (section.padWidth > 0 && magnitude < 1e15 && magnitude == std::floor(magnitude))
+        return padded(section, sign, magnitude);
     if (isFraction(section))
         return sign + renderFraction(section, magnitude);
     const QString general = holds(section, Type::General)
