@@ -7,11 +7,11 @@
 // SORTILO_BENCH_WORKBOOK=path keeps a copy of it (to compare with other programs).
 
 #include "../tests/support/zip_parts.h"
+#include "participants/list_import.h"
+#include "participants/list_import_file.h"
 #include "platform/event_folder.h"
 #include "process_cpu.h"
-#include "results/list_import.h"
-#include "results/list_import_file.h"
-#include "results/table_reader.h"
+#include "spreadsheet/table_reader.h"
 
 #include <QFile>
 #include <QTemporaryDir>

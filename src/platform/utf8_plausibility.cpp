@@ -1,10 +1,10 @@
 #include "platform/utf8_plausibility.h"
 
-#include "platform/utf8_evidence.h"
+#include "platform/text_encoding.h"
 
 #include <QString>
 
-namespace utf8plausibility {
+namespace utf8_plausibility {
 namespace {
 
 // A word longer than this is no name in any script.
@@ -93,7 +93,7 @@ bool isNeutral(char32_t c) {
 } // namespace
 
 bool isPlausibleOtherScript(const QByteArray& bytes) {
-    if (!utf8evidence::isValidUtf8(bytes.constData(), bytes.size()))
+    if (!text_encoding::isValidUtf8(bytes.constData(), bytes.size()))
         return false;
     const QString text = QString::fromUtf8(bytes);
     Tally tally;
@@ -114,4 +114,4 @@ bool isPlausibleOtherScript(const QByteArray& bytes) {
     return tally.plausible > 0 && tally.plausible > 2 * tally.implausible;
 }
 
-} // namespace utf8plausibility
+} // namespace utf8_plausibility

@@ -10,9 +10,9 @@
 // letters of mixed scripts, modifier letters and signs, and stray accented letters with no
 // Latin word around them. (The same bytes read as GBK glue Han characters into Latin words,
 // "Jos茅", which no list does.)
-namespace utf8plausibility {
+namespace utf8_plausibility {
 
 // False for pure ASCII and for bytes that are no valid UTF-8.
 bool isPlausibleOtherScript(const QByteArray& bytes);
 
-} // namespace utf8plausibility
+} // namespace utf8_plausibility

@@ -19,6 +19,7 @@ class QAction;
 class QMenu;
 class SettingsFrame;
 class TransparentLabel;
+class WinnersLabel;
 
 // The stage: the screen-filling main window with its background, its named controls (built
 // from the control table, each found by its objectName, see control_names.h), the popup menu
@@ -36,7 +37,7 @@ class DrawWindow : public QWidget {
 
     TransparentLabel* mainTitle() const;
     TransparentLabel* subtitle() const;
-    TransparentLabel* winnersLabel() const; // a WinnersLabel
+    WinnersLabel* winnersLabel() const;
     TransparentLabel* congratsLabel() const;
     TransparentLabel* levelLabel() const;
     TransparentLabel* progressLabel() const;

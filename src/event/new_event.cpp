@@ -1,0 +1,52 @@
+#include "event/new_event.h"
+
+#include "config/config_file.h"
+#include "draw/prize_settings.h"
+#include "participants/list_text.h"
+#include "platform/event_files.h"
+#include "platform/event_folder.h"
+#include "platform/files.h"
+#include "settings/initialisation.h"
+#include "settings/titles.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace new_event {
+
+Outcome create(const QString& dir, const QString& listPath, QString* error) {
+    auto fail = [&](const QString& reason) {
+        if (error)
+            *error = reason;
+        return Outcome::Failed;
+    };
+    if (!QFileInfo(dir).isDir())
+        return fail(QStringLiteral("%1: 文件夹不存在").arg(dir));
+    if (EventFolder::holdsEvent(dir))
+        return Outcome::AlreadyAnEvent;
+    QFile listFile(listPath);
+    if (!listFile.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("%1: 无法读取（%2）").arg(listPath, listFile.errorString()));
+    const QByteArray list = list_text::forEvent(listFile.readAll());
+    if (list.trimmed().isEmpty())
+        return fail(QStringLiteral("%1: 名单中没有任何号码").arg(listPath));
+
+    const EventFolder folder(dir);
+    const QString listTarget = folder.path(event_files::participantList());
+    QString reason;
+    if (!files::writeFileBytes(listTarget, list, &reason))
+        return fail(reason);
+    // The settings as an initialisation leaves them, taken from the designed panel.
+    const PrizeSettings designed;
+    const auto values =
+        InitialisationValues::from(designed, titles::defaultText(), titles::defaultText());
+    ConfigFile config(folder.path(event_files::configuration()));
+    if (!initialisation::resetEventFolder(folder, config, values, {}, &reason)) {
+        files::deleteFile(listTarget);
+        files::deleteFile(config.path());
+        return fail(reason);
+    }
+    return Outcome::Created;
+}
+
+} // namespace new_event
