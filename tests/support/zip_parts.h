@@ -35,7 +35,10 @@ inline bool write(const QString& path, const Parts& parts) {
     return zip_close(archive) == 0;
 }
 
-inline QByteArray workbookXml(const QStringList& sheetNames, bool date1904 = false) {
+// recalculate: the workbook asks to be recalculated when opened, as programs that write
+// formulas without computing them (xlsxwriter, openpyxl) do.
+inline QByteArray workbookXml(const QStringList& sheetNames, bool date1904 = false,
+                              bool recalculate = false) {
     QByteArray xml =
         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
         "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
@@ -48,7 +51,10 @@ inline QByteArray workbookXml(const QStringList& sheetNames, bool date1904 = fal
                    .arg(sheetNames[i])
                    .arg(i + 1)
                    .toUtf8();
-    return xml + "</sheets></workbook>";
+    xml += "</sheets>";
+    if (recalculate)
+        xml += "<calcPr calcId=\"124519\" fullCalcOnLoad=\"1\"/>";
+    return xml + "</workbook>";
 }
 
 inline QByteArray workbookRelationships(int sheets) {
@@ -128,7 +134,8 @@ inline QByteArray contentTypesXml(int sheets) {
 
 // A whole workbook: one sheet XML per sheet, the shared strings and the styles above.
 inline bool writeWorkbook(const QString& path, const QList<QPair<QString, QByteArray>>& sheets,
-                          const QList<QByteArray>& sharedStrings = {}, bool date1904 = false) {
+                          const QList<QByteArray>& sharedStrings = {}, bool date1904 = false,
+                          bool recalculate = false) {
     QStringList names;
     Parts parts{{QStringLiteral("[Content_Types].xml"), contentTypesXml(int(sheets.size()))},
                 {QStringLiteral("_rels/.rels"), rootRelationships()}};
@@ -136,7 +143,7 @@ inline bool writeWorkbook(const QString& path, const QList<QPair<QString, QByteA
         names << sheets[i].first;
         parts.append({QStringLiteral("xl/worksheets/sheet%1.xml").arg(i + 1), sheets[i].second});
     }
-    parts.append({QStringLiteral("xl/workbook.xml"), workbookXml(names, date1904)});
+    parts.append({QStringLiteral("xl/workbook.xml"), workbookXml(names, date1904, recalculate)});
     parts.append(
         {QStringLiteral("xl/_rels/workbook.xml.rels"), workbookRelationships(int(sheets.size()))});
     parts.append({QStringLiteral("xl/sharedStrings.xml"), sharedStringsXml(sharedStrings)});
