@@ -2,6 +2,7 @@
 
 #include "app/lifecycle_texts.h"
 #include "app/ui/lifecycle.h"
+#include "console/ui/console_controller.h"
 #include "draw/draw_engine.h"
 #include "draw/ui/draw_cycle.h"
 #include "event/recovery_recorder.h"
@@ -39,8 +40,12 @@ DrawProgram::DrawProgram(const EventFolder& folder, Services services)
                                               m_folder, services);
     m_lifecycle = std::make_unique<Lifecycle>(parts());
     // The crash-recovery record runs ahead of the screen and the results file.
+    // The console shows how the last write went.
     const auto recordAhead = [this](QString* error) {
-        return m_lifecycle->recovery().recordAhead(error);
+        const bool ok = m_lifecycle->recovery().recordAhead(error);
+        if (m_console)
+            m_console->noteRecoveryWrite(ok, error ? *error : QString());
+        return ok;
     };
     m_drawCycle->setRecordAhead(recordAhead);
     m_initialisation = std::make_unique<InitialisationController>(*m_window, m_prizeSettings,
@@ -57,6 +62,12 @@ DrawProgram::DrawProgram(const EventFolder& folder, Services services)
     m_forfeit = std::make_unique<ForfeitController>(*m_window, *m_engine, services.dialogs);
     m_forfeit->setRecordAhead(recordAhead);
     attachListImport();
+    attachConsole();
+}
+
+void DrawProgram::attachConsole() {
+    m_console = std::make_unique<ConsoleController>(ConsoleController::Parts{
+        *m_window, *m_drawCycle, *m_engine, m_prizeSettings, *m_forfeit, m_config, m_folder});
 }
 
 // An imported list replaces the pool before the event starts: the crash-recovery record starts
@@ -79,6 +90,7 @@ ProgramParts DrawProgram::parts() {
 
 // Controllers go first: they refer to the window.
 DrawProgram::~DrawProgram() {
+    m_console.reset();
     m_listImport.reset();
     m_lifecycle.reset();
     m_resultsWindow.reset();

@@ -13,6 +13,7 @@ class AppearanceController;
 class DrawCycle;
 class DrawEngine;
 class CelebrationController;
+class ConsoleController;
 class DrawWindow;
 class InitialisationController;
 class LayoutController;
@@ -54,11 +55,14 @@ class DrawProgram {
     Lifecycle& lifecycle() { return *m_lifecycle; }
     ForfeitController& forfeit() { return *m_forfeit; }
     DrawCycle& drawCycle() { return *m_drawCycle; }
+    // The operator's console (opened with "操作台", or by itself on two screens).
+    ConsoleController& console() { return *m_console; }
     // What the start-up and exit sequences work on.
     ProgramParts parts();
 
   private:
     void attachListImport();
+    void attachConsole();
 
     EventFolder m_folder;
     ConfigFile m_config;
@@ -81,4 +85,5 @@ class DrawProgram {
     std::unique_ptr<ForfeitController> m_forfeit;
     std::unique_ptr<ListImportController> m_listImport;
     std::unique_ptr<DrawCycle> m_drawCycle;
+    std::unique_ptr<ConsoleController> m_console;
 };

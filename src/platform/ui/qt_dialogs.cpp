@@ -76,6 +76,8 @@ msgbox::Answer closedAnswer(msgbox::Buttons buttons) {
 QtDialogs::QtDialogs(QWidget* owner) : m_owner(owner) {}
 
 QWidget* QtDialogs::owner() const {
+    if (m_operatorSurface && m_operatorSurface->isVisible())
+        return m_operatorSurface;
     if (m_owner && m_owner->isVisible())
         return m_owner;
     return QApplication::activeWindow();

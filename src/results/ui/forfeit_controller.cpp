@@ -29,8 +29,33 @@ bool ForfeitController::run() {
     QString name;
     if (!dialogs.inputBox(forfeit::prompt(), forfeit::title(), name))
         return false;
+    record(level, codec::fromUnicode(name));
+    return true;
+}
 
-    const forfeit::Outcome outcome = forfeit::record(m_engine, level, codec::fromUnicode(name));
+bool ForfeitController::forfeitResult(const QByteArray& level, const QByteArray& entry) {
+    const int levelNumber = m_engine.levels().firstMatch(level);
+    if (const std::optional<QString> refusal =
+            forfeit::refusal(m_engine.state(), levelNumber, level)) {
+        m_dialogs.messageBox(*refusal);
+        return false;
+    }
+    const QString question = QStringLiteral("确定【%1】（%2）放弃领奖吗？\r\n\r\n"
+                                            "该奖项将空出一个名额，可以再抽取一名。")
+                                 .arg(codec::toUnicode(entry), codec::toUnicode(level));
+    if (m_dialogs.messageBox(question, msgbox::kOkCancel, forfeit::title()) != msgbox::Answer::Ok)
+        return false;
+    // The draw goes on with the forfeit's level: the selector names it.
+    LevelSelector* selector = m_window.levelSelector();
+    if (codec::fromUnicode(selector->currentText()) != level)
+        selector->setEditText(codec::toUnicode(level));
+    record(level, entry);
+    return true;
+}
+
+void ForfeitController::record(const QByteArray& level, const QByteArray& name) {
+    Dialogs& dialogs = m_dialogs;
+    const forfeit::Outcome outcome = forfeit::record(m_engine, level, name);
     TransparentLabel* progress = m_window.progressLabel();
     progress->setText(codec::toUnicode(outcome.progress.text));
     progress->resize(outcome.progress.width, progress->height());
@@ -43,5 +68,4 @@ bool ForfeitController::run() {
     if (!m_engine.results().save(&error))
         dialogs.messageBox(error); // the line stays in the buffer; the next write carries it
     emit forfeitRecorded();
-    return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -19,6 +20,9 @@ class ForfeitController : public QObject {
 
     // Returns true when a forfeit was recorded.
     bool run();
+    // The forfeit of a result the operator picked from a list (the console): the same rule for
+    // that result's level (code page), confirmed with OK instead of typing the entry.
+    bool forfeitResult(const QByteArray& level, const QByteArray& entry);
 
     // Puts the changed state on record before the results file is rewritten (false with the
     // reason when that failed).
@@ -30,6 +34,8 @@ class ForfeitController : public QObject {
     void forfeitRecorded();
 
   private:
+    void record(const QByteArray& level, const QByteArray& name);
+
     DrawWindow& m_window;
     DrawEngine& m_engine;
     Dialogs& m_dialogs;

@@ -3,6 +3,7 @@
 #include "platform/ui/image_button.h"
 #include "platform/ui/transparent_label.h"
 #include "stage/control_names.h"
+#include "stage/projector_choice.h"
 #include "stage/ui/draw_screen_table.h"
 #include "stage/ui/hot_keys.h"
 #include "stage/ui/input_rules.h"
@@ -51,15 +52,20 @@ DrawWindow::DrawWindow(QWidget* parent)
 DrawWindow::~DrawWindow() = default;
 
 QScreen* DrawWindow::stageScreen() const {
-    if (m_stageScreen && QGuiApplication::screens().contains(m_stageScreen.data()))
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (m_stageScreen && screens.contains(m_stageScreen.data()))
         return m_stageScreen.data();
-    return QGuiApplication::primaryScreen();
+    QList<QSize> sizes;
+    for (const QScreen* screen : screens)
+        sizes << screen->geometry().size();
+    const int index = projector_choice::defaultStageScreen(
+        sizes, int(screens.indexOf(QGuiApplication::primaryScreen())));
+    return index >= 0 ? screens[index] : QGuiApplication::primaryScreen();
 }
 
 void DrawWindow::setStageScreen(QScreen* screen) {
     m_stageScreen = screen;
-    if (screen)
-        setScreen(screen);
+    setScreen(stageScreen());
     emit stageScreenChanged();
 }
 

@@ -51,6 +51,7 @@ class ScreenChoiceTest : public ::testing::Test {
     ProgramFixture f;
 };
 
+// Without a choice the show takes the projector: the largest screen that is not the primary.
 TEST_F(ScreenChoiceTest, TheWindowSizeMenuListsEveryScreenWithTheStageScreenChecked) {
     ASSERT_NO_FATAL_FAILURE(start());
     QAction* first = entry("screenChoice1");
@@ -58,15 +59,17 @@ TEST_F(ScreenChoiceTest, TheWindowSizeMenuListsEveryScreenWithTheStageScreenChec
     ASSERT_TRUE(first && second);
     EXPECT_EQ(first->text(), QStringLiteral("屏幕1：laptop（1366×768） 主屏幕"));
     EXPECT_EQ(second->text(), QStringLiteral("屏幕2：projector（1920×1080）"));
-    EXPECT_TRUE(first->isChecked());
-    EXPECT_FALSE(second->isChecked());
-    EXPECT_EQ(window().geometry(), laptop->geometry());
+    EXPECT_FALSE(first->isChecked());
+    EXPECT_TRUE(second->isChecked());
+    EXPECT_EQ(window().stageScreen(), projector);
+    EXPECT_EQ(window().geometry(), projector->geometry());
     // Nothing is stored until the operator chooses.
     EXPECT_TRUE(stored(keys::kStageScreen).isEmpty());
 }
 
 TEST_F(ScreenChoiceTest, ChoosingTheProjectorPutsTheFullScreenWindowThereAndStoresIt) {
-    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(start("[zbt]\r\n显示屏幕=laptop\r\n"));
+    ASSERT_EQ(window().stageScreen(), laptop);
     window().mainTitle()->move(683, 100);
     ASSERT_EQ(window().mainTitle()->width(), 1366);
     entry("screenChoice2")->trigger();
@@ -99,10 +102,10 @@ TEST_F(ScreenChoiceTest, TheStoredScreenIsUsedAtStartAndTheLayoutScalesToItsSize
     EXPECT_TRUE(entry("screenChoice2")->isChecked());
 }
 
-TEST_F(ScreenChoiceTest, AStoredScreenThatIsNotAttachedFallsBackToThePrimary) {
+TEST_F(ScreenChoiceTest, AStoredScreenThatIsNotAttachedFallsBackToTheProjector) {
     ASSERT_NO_FATAL_FAILURE(start("[zbt]\r\n显示屏幕=HDMI-9\r\n"));
-    EXPECT_EQ(window().stageScreen(), laptop);
-    EXPECT_EQ(window().geometry(), laptop->geometry());
+    EXPECT_EQ(window().stageScreen(), projector);
+    EXPECT_EQ(window().geometry(), projector->geometry());
     EXPECT_EQ(stored(keys::kStageScreen), "HDMI-9"); // kept for when it is attached again
 }
 
