@@ -1,7 +1,6 @@
 #include "remote/ui/guarded_tcp_server.h"
 
 #include <QTimer>
-#include <QWebSocket>
 
 namespace {
 
@@ -38,19 +37,15 @@ int GuardedTcpServer::openConnections() {
     return int(m_sockets.size());
 }
 
-// Connected before the HTTP server takes the socket, so these run before it reads. (When the
-// connection becomes a WebSocket, the HTTP server drops these connections.)
+// Connected before the HTTP server takes the socket, so these run before it reads.
 void GuardedTcpServer::guard(QTcpSocket* socket) {
     auto account = std::make_shared<ReadAccount>();
     auto* idle = new QTimer(socket);
     idle->setSingleShot(true);
     idle->setInterval(kIdleMs);
-    QPointer<QTcpSocket> guarded(socket);
-    connect(idle, &QTimer::timeout, socket, [guarded] {
-        if (guarded && !qobject_cast<QWebSocket*>(guarded->parent()))
-            guarded->abort();
-    });
+    connect(idle, &QTimer::timeout, socket, &QAbstractSocket::abort);
     idle->start();
+    QPointer<QTcpSocket> guarded(socket);
     connect(socket, &QIODevice::readyRead, this, [guarded, account, idle] {
         idle->start();
         const qint64 available = guarded->bytesAvailable();

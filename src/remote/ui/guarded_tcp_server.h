@@ -9,8 +9,7 @@
 // taking the laptop's memory or the service's places: at most kMaxClients connections at a
 // time (a further one is closed at once), at most kReadBudget bytes received on a connection
 // before the service answers anything, and a connection that stays silent for kIdleMs in both
-// directions is closed (a connection that became a live update stream is the live channel's
-// to watch).
+// directions is closed (the live updates send a keep-alive well within that).
 class GuardedTcpServer : public QTcpServer {
     Q_OBJECT
   public:

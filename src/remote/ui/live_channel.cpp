@@ -1,97 +1,77 @@
 #include "remote/ui/live_channel.h"
 
-#include "remote/access_tokens.h"
-#include "remote/failure_limiter.h"
-#include "remote/ui/client_address.h"
+#include "remote/ui/http_endpoint.h"
+#include "remote/ui/remote_routes.h"
 
+#include <QTcpSocket>
 #include <QTimer>
-#include <QWebSocket>
 
-LiveChannel::LiveChannel(AccessTokens& tokens, FailureLimiter& limiter, Now now, State state,
-                         QObject* parent)
-    : QObject(parent), m_tokens(tokens), m_limiter(limiter), m_now(std::move(now)),
-      m_state(std::move(state)) {
-    m_ping = new QTimer(this);
-    m_ping->setInterval(kPingMs);
-    connect(m_ping, &QTimer::timeout, this, &LiveChannel::pingAll);
-    m_ping->start();
+namespace {
+
+QByteArray stateEvent(const QByteArray& state) {
+    return "data: " + state + "\n\n"; // compact JSON holds no line break
+}
+
+} // namespace
+
+LiveChannel::LiveChannel(QObject* parent) : QObject(parent) {
+    m_keepAlive = new QTimer(this);
+    m_keepAlive->setInterval(kKeepAliveMs);
+    connect(m_keepAlive, &QTimer::timeout, this, [this] { sendToAll(": keep-alive\n\n"); });
+    m_keepAlive->start();
 }
 
 LiveChannel::~LiveChannel() {
     closeAll();
 }
 
-void LiveChannel::adopt(QWebSocket* socket) {
-    socket->setParent(this);
-    socket->setMaxAllowedIncomingMessageSize(1024);
-    socket->setMaxAllowedIncomingFrameSize(1024);
-    const QByteArray address = client_address::of(socket->peerAddress());
-    if (m_limiter.isBlocked(address, m_now())) {
-        socket->close(QWebSocketProtocol::CloseCode(kCloseTooManyFailures));
-        socket->deleteLater();
-        return;
-    }
-    m_waiting.append(socket);
-    connect(socket, &QWebSocket::textMessageReceived, this,
-            [this, socket](const QString& message) { onMessage(socket, message); });
-    connect(socket, &QWebSocket::binaryMessageReceived, this, [this, socket] { drop(socket); });
-    connect(socket, &QWebSocket::disconnected, this, [this, socket] { drop(socket); });
-    QTimer::singleShot(kAuthTimeoutMs, socket, [this, socket] {
-        if (m_waiting.contains(socket)) {
-            socket->close(QWebSocketProtocol::CloseCode(kCloseUnauthorized));
-            drop(socket);
-        }
-    });
-}
-
-void LiveChannel::onMessage(QWebSocket* socket, const QString& message) {
-    if (!m_waiting.contains(socket))
-        return; // clients only listen once they are in
-    m_waiting.removeOne(socket);
-    const AccessTokens::Capability capability = m_tokens.capabilityOf(message.toLatin1());
-    if (capability != AccessTokens::Capability::Control &&
-        capability != AccessTokens::Capability::View) {
-        const QByteArray address = client_address::of(socket->peerAddress());
-        if (capability == AccessTokens::Capability::None)
-            m_limiter.noteFailure(address, m_now());
-        socket->close(QWebSocketProtocol::CloseCode(kCloseUnauthorized));
-        socket->deleteLater();
-        return;
+void LiveChannel::open(const QHttpServerRequest& request, QTcpSocket* socket,
+                       const QByteArray& state) {
+    {
+        QHttpServerResponder responder = HttpEndpoint::responder(request, socket);
+        responder.writeStatusLine(QHttpServerResponder::StatusCode::Ok);
+        for (const auto& [name, value] : remote_routes::securityHeaders())
+            responder.writeHeader(name, value);
+        responder.writeHeader("Content-Type", "text/event-stream; charset=utf-8");
+        // No length: the body is the stream, and it ends when the connection does.
+        responder.writeHeader("Connection", "close");
+        responder.writeBody(stateEvent(state));
     }
     m_clients.append(socket);
-    socket->sendTextMessage(QString::fromUtf8(m_state()));
+    connect(socket, &QAbstractSocket::disconnected, this, [this, socket] { drop(socket); });
+    connect(socket, &QObject::destroyed, this, [this, socket] { drop(socket); });
     emit clientCountChanged(clientCount());
 }
 
-void LiveChannel::drop(QWebSocket* socket) {
-    const bool wasClient = m_clients.removeOne(socket);
-    m_waiting.removeOne(socket);
-    socket->disconnect(this);
-    socket->abort();
-    socket->deleteLater();
-    if (wasClient)
+void LiveChannel::drop(QTcpSocket* socket) {
+    const qsizetype before = m_clients.size();
+    m_clients.removeIf([socket](const QPointer<QTcpSocket>& client) {
+        return !client || client.data() == socket;
+    });
+    if (m_clients.size() != before)
         emit clientCountChanged(clientCount());
 }
 
 void LiveChannel::publish(const QByteArray& state) {
-    const QString text = QString::fromUtf8(state);
-    for (QWebSocket* socket : std::as_const(m_clients))
-        socket->sendTextMessage(text);
+    sendToAll(stateEvent(state));
 }
 
-void LiveChannel::pingAll() {
-    for (QWebSocket* socket : std::as_const(m_clients))
-        socket->ping();
+void LiveChannel::sendToAll(const QByteArray& bytes) {
+    const QList<QPointer<QTcpSocket>> clients = m_clients;
+    for (const QPointer<QTcpSocket>& client : clients) {
+        if (client && client->state() == QAbstractSocket::ConnectedState)
+            client->write(bytes);
+    }
 }
 
 void LiveChannel::closeAll() {
-    const QList<QWebSocket*> sockets = m_waiting + m_clients;
-    m_waiting.clear();
+    const QList<QPointer<QTcpSocket>> clients = m_clients;
     m_clients.clear();
-    for (QWebSocket* socket : sockets) {
-        socket->disconnect(this);
-        socket->abort();
-        socket->deleteLater();
+    for (const QPointer<QTcpSocket>& client : clients) {
+        if (client) {
+            client->disconnect(this);
+            client->abort();
+        }
     }
     emit clientCountChanged(0);
 }

@@ -3,35 +3,28 @@
 #include <QByteArray>
 #include <QList>
 #include <QObject>
-#include <functional>
+#include <QPointer>
 
-class AccessTokens;
-class FailureLimiter;
+class QHttpServerRequest;
+class QTcpSocket;
 class QTimer;
-class QWebSocket;
 
-// The live updates: WebSocket clients of /api/live. A browser cannot put a token in the
-// header of a WebSocket, so a client's first message is its token; until it has sent a control
-// or view token it gets nothing, and after kAuthTimeoutMs without one it is closed. A wrong
-// token counts as a failure of its address, as on the API. Then every state goes to every
-// client, and a ping every kPingMs keeps dead connections from staying counted.
+// The live updates: GET /api/events answered as a stream of Server-Sent Events that stays
+// open. The request is authorised as every other (the pages read it with fetch(), which sends
+// the token as a bearer header); then each state goes to every stream as one event, and a
+// comment every kKeepAliveMs keeps idle streams open and finds the dead ones.
 class LiveChannel : public QObject {
     Q_OBJECT
   public:
-    static constexpr int kAuthTimeoutMs = 5000;
-    static constexpr int kPingMs = 15'000;
-    static constexpr quint16 kCloseUnauthorized = 4401;
-    static constexpr quint16 kCloseTooManyFailures = 4429;
+    static constexpr int kKeepAliveMs = 15'000;
 
-    using Now = std::function<qint64()>;
-    using State = std::function<QByteArray()>;
-    LiveChannel(AccessTokens& tokens, FailureLimiter& limiter, Now now, State state,
-                QObject* parent = nullptr);
+    explicit LiveChannel(QObject* parent = nullptr);
     ~LiveChannel() override;
 
-    // Takes a new WebSocket connection (the channel owns it from now on).
-    void adopt(QWebSocket* socket);
-    // Sends the state to every client that has shown its token.
+    // Answers the request with the stream's headers and the current state, and keeps the
+    // connection for the events to come.
+    void open(const QHttpServerRequest& request, QTcpSocket* socket, const QByteArray& state);
+    // Sends the state to every open stream.
     void publish(const QByteArray& state);
     void closeAll();
     int clientCount() const { return int(m_clients.size()); }
@@ -40,15 +33,9 @@ class LiveChannel : public QObject {
     void clientCountChanged(int count);
 
   private:
-    void onMessage(QWebSocket* socket, const QString& message);
-    void drop(QWebSocket* socket);
-    void pingAll();
+    void drop(QTcpSocket* socket);
+    void sendToAll(const QByteArray& bytes);
 
-    AccessTokens& m_tokens;
-    FailureLimiter& m_limiter;
-    Now m_now;
-    State m_state;
-    QList<QWebSocket*> m_waiting; // connected, no token yet
-    QList<QWebSocket*> m_clients; // showed a control or view token
-    QTimer* m_ping = nullptr;
+    QList<QPointer<QTcpSocket>> m_clients;
+    QTimer* m_keepAlive = nullptr;
 };

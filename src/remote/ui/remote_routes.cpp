@@ -23,6 +23,8 @@ Page page(const QString& path) {
 Api api(const QString& path) {
     if (path == QLatin1String("/api/state"))
         return {true, false, Need::State, {}};
+    if (path == QLatin1String("/api/events"))
+        return {true, false, Need::State, QStringLiteral("events")};
     static const QStringList commands{QStringLiteral("toggle"), QStringLiteral("level"),
                                       QStringLiteral("next"), QStringLiteral("blackout")};
     const QString prefix = QStringLiteral("/api/");

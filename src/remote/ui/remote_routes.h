@@ -21,7 +21,7 @@ struct Api {
     bool known = false;
     bool post = false; // the method: POST for commands, GET for the state
     Need need = Need::State;
-    QString command; // "toggle", "level", "next", "blackout"
+    QString command; // "toggle", "level", "next", "blackout"; "events" for the live stream
 };
 Api api(const QString& path);
 

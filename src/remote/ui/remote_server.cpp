@@ -4,8 +4,6 @@
 #include "remote/ui/http_endpoint.h"
 #include "remote/ui/live_channel.h"
 
-#include <QWebSocket>
-
 RemoteServer::RemoteServer(AccessTokens& tokens, StateSource state, CommandHandler commands,
                            QObject* parent)
     : QObject(parent), m_tokens(tokens), m_state(std::move(state)),
@@ -32,11 +30,8 @@ quint16 RemoteServer::listen(quint16 port, bool fallBackToFreePort) {
     m_tcp = tcp.release();
     m_tcp->setParent(m_http.get());
     m_http->bind(m_tcp);
-    m_live = new LiveChannel(
-        m_tokens, m_limiter, [this] { return now(); }, m_state, m_http.get());
+    m_live = new LiveChannel(m_http.get());
     connect(m_live, &LiveChannel::clientCountChanged, this, &RemoteServer::liveClientCountChanged);
-    connect(m_http.get(), &QAbstractHttpServer::newWebSocketConnection, this,
-            &RemoteServer::adoptWebSocket);
     return m_tcp->serverPort();
 }
 
@@ -75,16 +70,4 @@ void RemoteServer::disconnectAll() {
 
 int RemoteServer::liveClientCount() const {
     return m_live ? m_live->clientCount() : 0;
-}
-
-void RemoteServer::adoptWebSocket() {
-    while (m_http && m_http->hasPendingWebSocketConnections()) {
-        std::unique_ptr<QWebSocket> socket = m_http->nextPendingWebSocketConnection();
-        if (socket->requestUrl().path() != QLatin1String("/api/live")) {
-            socket->close(QWebSocketProtocol::CloseCodePolicyViolated);
-            socket.release()->deleteLater();
-            continue;
-        }
-        m_live->adopt(socket.release());
-    }
 }

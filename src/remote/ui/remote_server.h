@@ -15,9 +15,9 @@ class LiveChannel;
 class QHttpServerRequest;
 class QTcpSocket;
 
-// The network service's endpoint: Qt HTTP Server for the requests, Qt WebSockets for the live
-// updates. It serves the pages from the program's resources, GET /api/state to a control or
-// view token, the commands (POST) to a control token only, and /api/live; it decides who may
+// The network service's endpoint on Qt HTTP Server. It serves the pages from the program's
+// resources, GET /api/state and the live updates GET /api/events (Server-Sent Events) to a
+// control or view token, the commands (POST) to a control token only; it decides who may
 // do what, and answers every request with the same security headers and no cookies or CORS.
 // What a command does is the owner's: the handler runs it as the show's own keys do.
 class RemoteServer : public QObject {
@@ -55,7 +55,6 @@ class RemoteServer : public QObject {
   private:
     friend class HttpEndpoint;
     void respond(const QHttpServerRequest& request, QTcpSocket* socket);
-    void adoptWebSocket();
     qint64 now() const { return m_clock.elapsed(); }
 
     AccessTokens& m_tokens;

@@ -3,6 +3,7 @@
 #include "remote/remote_request.h"
 #include "remote/ui/client_address.h"
 #include "remote/ui/http_endpoint.h"
+#include "remote/ui/live_channel.h"
 #include "remote/ui/remote_routes.h"
 #include "remote/ui/remote_server.h"
 
@@ -126,7 +127,10 @@ void RemoteServer::respond(const QHttpServerRequest& request, QTcpSocket* socket
         return;
     }
     if (api.need == remote_routes::Need::State) {
-        send(request, socket, {Status::Ok, "application/json; charset=utf-8", m_state(), {}});
+        if (api.command == QLatin1String("events"))
+            m_live->open(request, socket, m_state());
+        else
+            send(request, socket, {Status::Ok, "application/json; charset=utf-8", m_state(), {}});
         return;
     }
     QString argument;

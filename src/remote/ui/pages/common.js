@@ -1,7 +1,7 @@
 'use strict';
 // What both pages share: the token from the address's fragment (it never reaches a server),
-// the API with the token as a bearer header, and the live updates over a WebSocket that
-// reconnects by itself after a drop (Wi-Fi lost, laptop asleep, service switched off).
+// the API with the token as a bearer header, and the live updates, which reconnect by
+// themselves after a drop (Wi-Fi lost, laptop asleep, service switched back on).
 const sortilo = (() => {
   const token = decodeURIComponent(location.hash.replace(/^#/, ''));
   const statusBox = document.getElementById('connection');
@@ -29,33 +29,58 @@ const sortilo = (() => {
     }
   }
 
+  // The live updates: a stream of Server-Sent Events read with fetch(), so that the token
+  // goes in the Authorization header as for every other request.
   function connect(onState) {
     let retryMs = 500;
-    let socket = null;
+    let streaming = false;
     let pending = null;
-    const open = () => {
+    const stop = (text) => {
+      showConnection(text, 'down');
+      streaming = false;
+    };
+    const open = async () => {
       pending = null;
       if (!token) {
         showConnection('链接缺少密钥，请重新扫码。', 'down');
         return;
       }
-      const scheme = location.protocol === 'https:' ? 'wss://' : 'ws://';
-      socket = new WebSocket(scheme + location.host + '/api/live');
-      socket.onopen = () => socket.send(token);
-      socket.onmessage = (event) => {
-        retryMs = 500;
-        showConnection('已连接', 'up');
-        onState(JSON.parse(event.data));
-      };
-      socket.onclose = (event) => {
-        socket = null;
-        if (event.code === 4401) {
-          showConnection('链接无效或已过期，请重新扫码。', 'down');
-        } else {
-          showConnection('连接中断，正在重连…', 'down');
+      streaming = true;
+      try {
+        const response = await fetch('/api/events', {
+          headers: {'Authorization': 'Bearer ' + token},
+          cache: 'no-store',
+          credentials: 'omit',
+        });
+        if (response.status === 401 || response.status === 403) {
+          stop('链接无效或已过期，请重新扫码。');
+          return; // a new link is needed: trying again cannot help
         }
-        retry();
-      };
+        if (!response.ok) throw new Error(String(response.status));
+        const reader = response.body.getReader();
+        const decoder = new TextDecoder();
+        let buffer = '';
+        for (;;) {
+          const {value, done} = await reader.read();
+          if (done) break;
+          buffer += decoder.decode(value, {stream: true});
+          let end;
+          while ((end = buffer.indexOf('\n\n')) >= 0) {
+            const block = buffer.slice(0, end);
+            buffer = buffer.slice(end + 2);
+            const data = block.split('\n').filter((line) => line.startsWith('data: '))
+              .map((line) => line.slice(6)).join('\n');
+            if (!data) continue;
+            retryMs = 500;
+            showConnection('已连接', 'up');
+            onState(JSON.parse(data));
+          }
+        }
+      } catch (e) {
+        // the network went away; try again below
+      }
+      stop('连接中断，正在重连…');
+      retry();
     };
     const retry = () => {
       if (pending) return;
@@ -63,8 +88,9 @@ const sortilo = (() => {
       retryMs = Math.min(retryMs * 2, 5000);
     };
     const now = () => {
-      if (socket) return;
+      if (streaming) return;
       if (pending) clearTimeout(pending);
+      pending = null;
       retryMs = 500;
       open();
     };
