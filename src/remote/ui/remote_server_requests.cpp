@@ -83,6 +83,21 @@ QJsonObject replyObject(const RemoteServer::Reply& reply) {
     return object;
 }
 
+// A command's answer: {"ok": …} from the handler, or 400 for a level command without a name.
+Answer commandAnswer(const QHttpServerRequest& request, const QString& command,
+                     const QByteArray& address, const RemoteServer::CommandHandler& handler) {
+    QString argument;
+    if (command == QLatin1String("level")) {
+        const std::optional<QString> name = remote_request::levelName(request.body());
+        if (!name)
+            return json({{QStringLiteral("ok"), false},
+                         {QStringLiteral("message"), QStringLiteral("请求格式不正确")}},
+                        Status::BadRequest);
+        argument = *name;
+    }
+    return json(replyObject(handler(command, argument, address)));
+}
+
 } // namespace
 
 void RemoteServer::respond(const QHttpServerRequest& request, QTcpSocket* socket) {
@@ -133,17 +148,5 @@ void RemoteServer::respond(const QHttpServerRequest& request, QTcpSocket* socket
             send(request, socket, {Status::Ok, "application/json; charset=utf-8", m_state(), {}});
         return;
     }
-    QString argument;
-    if (api.command == QLatin1String("level")) {
-        const std::optional<QString> name = remote_request::levelName(request.body());
-        if (!name) {
-            send(request, socket,
-                 json({{QStringLiteral("ok"), false},
-                       {QStringLiteral("message"), QStringLiteral("请求格式不正确")}},
-                      Status::BadRequest));
-            return;
-        }
-        argument = *name;
-    }
-    send(request, socket, json(replyObject(m_commands(api.command, argument, address))));
+    send(request, socket, commandAnswer(request, api.command, address, m_commands));
 }
