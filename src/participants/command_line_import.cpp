@@ -58,7 +58,16 @@ std::optional<TerminalAnswer> parse(const QStringList& arguments, Request& reque
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& a = arguments[i];
         if (a == QLatin1String("--header")) {
+            request.choice.header = true; // the titles row is found
+        } else if (a.startsWith(QLatin1String("--header-row"))) {
+            const auto value = optionValue(arguments, i, QStringLiteral("--header-row"));
+            bool ok = false;
+            request.choice.titlesRow = value ? value->toInt(&ok) - 1 : -1;
+            if (!ok || request.choice.titlesRow < 0)
+                return usageError(QStringLiteral("--header-row takes a row number from 1"));
             request.choice.header = true;
+        } else if (a == QLatin1String("--skip-hidden")) {
+            request.choice.skipHidden = true;
         } else if (a == QLatin1String("--unique")) {
             request.choice.keepFirstOnly = true;
         } else if (a.startsWith(QLatin1String("--columns"))) {
@@ -115,7 +124,7 @@ TerminalAnswer import(const Request& request) {
         return failure(1, QStringLiteral("所选的列中没有可导入的条目。"));
     list_import_file::Written written;
     QString error;
-    if (!list_import_file::write(folder, built, read.format != table_reader::Format::Text,
+    if (!list_import_file::write(folder, built, table_reader::isTable(read),
                                  QDateTime::currentDateTime(), &written, &error))
         return failure(1, QStringLiteral("参与名单未能写入：%1").arg(error));
     QString report = list_import_report::text(QFileInfo(request.file).fileName(),
@@ -129,8 +138,13 @@ TerminalAnswer import(const Request& request) {
 } // namespace
 
 QString usage() {
-    return QStringLiteral("Usage: sortilo import FILE EVENT-FOLDER [--columns 2,3] [--header] "
-                          "[--unique] [--sheet N]\n");
+    return QStringLiteral(
+        "Usage: sortilo import FILE EVENT-FOLDER [--columns 2,3] [--header | --header-row N] "
+        "[--skip-hidden] [--unique] [--sheet N]\n"
+        "  --header        the sheet has a row of column titles: it is found (below a title\n"
+        "                  and notes), and it and the rows above it give no entries\n"
+        "  --header-row N  the column titles are in row N\n"
+        "  --skip-hidden   rows hidden in the sheet (by hand or by a filter) give no entries\n");
 }
 
 TerminalAnswer run(const QStringList& arguments) {
