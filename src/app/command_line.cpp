@@ -11,7 +11,7 @@ QString versionText() {
 
 QString helpText() {
     return QStringLiteral(
-        "Usage: sortilo [EVENT-FOLDER]\n"
+        "Usage: sortilo [EVENT-FOLDER] [--remote[=PORT]]\n"
         "       sortilo import FILE EVENT-FOLDER [--columns 2,3] [--header] [--unique]\n"
         "                      [--sheet N]\n"
         "       sortilo export EVENT-FOLDER OUTPUT.xlsx|OUTPUT.csv|OUTPUT.txt\n"
@@ -36,9 +36,16 @@ QString helpText() {
         "results log as it is (.txt). It exits with 0, or with 1 and a message when the\n"
         "event has no results file or the file cannot be written.\n"
         "\n"
+        "--remote switches the network service on at start (the phone remote and the live\n"
+        "winners page, off otherwise): it listens on every network interface and prints one\n"
+        "URL per line, each with a new secret token. Without PORT it uses port 8750, or any\n"
+        "free port when that one is taken; PORT 0 takes any free port.\n"
+        "\n"
         "Options:\n"
         "  -h, --help     show this help and exit\n"
-        "      --version  show the version and exit\n");
+        "      --version  show the version and exit\n"
+        "      --remote[=PORT]\n"
+        "                 switch the network service on\n");
 }
 
 std::optional<Answer> answerWithoutWindow(const QStringList& arguments) {

@@ -4,6 +4,7 @@
 #include "app/ui/start_window.h"
 #include "event/recent_events.h"
 #include "platform/ui/qt_dialogs.h"
+#include "remote/remote_option.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -20,16 +21,22 @@ QStringList rawArguments(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // --remote[=PORT] switches the network service on once the program runs.
+    const remote_option::Parsed remote = remote_option::take(rawArguments(argc, argv));
+    if (!remote.error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(remote.error));
+        return 2;
+    }
     // --help and --version work without a display: no application object exists yet.
-    if (const auto answer = command_line::answerWithoutWindow(rawArguments(argc, argv))) {
+    if (const auto answer = command_line::answerWithoutWindow(remote.arguments)) {
         std::fputs(qPrintable(answer->standardOutput), stdout);
         std::fputs(qPrintable(answer->standardError), stderr);
         return answer->exitCode;
     }
     QApplication application(argc, argv);
     QString error;
-    const auto choice =
-        launch::choose(QApplication::arguments(), QCoreApplication::applicationDirPath(), &error);
+    const auto choice = launch::choose(remote_option::take(QApplication::arguments()).arguments,
+                                       QCoreApplication::applicationDirPath(), &error);
     if (!choice) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 2;
@@ -50,5 +57,7 @@ int main(int argc, char** argv) {
     }
     App sortilo(*folder);
     sortilo.start();
+    if (remote.request)
+        sortilo.startRemote(*remote.request);
     return QApplication::exec();
 }

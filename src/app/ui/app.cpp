@@ -7,6 +7,7 @@
 #include "console/ui/console_window.h"
 #include "platform/dialogs.h"
 #include "platform/event_folder.h"
+#include "remote/ui/remote_controller.h"
 #include "stage/ui/draw_window.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <cstdio>
 
 App::App(const EventFolder& folder)
     : m_program(std::make_unique<DrawProgram>(
@@ -60,4 +62,10 @@ void App::start() {
     // The operator goes on working in the console; the show only shows.
     if (m_program->console().window().isVisible())
         m_program->console().window().activateWindow();
+}
+
+void App::startRemote(const remote_option::Request& request) {
+    if (!m_program->remote().switchOn(request))
+        std::fprintf(stderr, "sortilo: the remote service could not listen on port %u\n",
+                     unsigned(request.port));
 }

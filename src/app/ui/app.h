@@ -6,6 +6,7 @@
 #include "platform/ui/qt_printer.h"
 #include "platform/ui/qt_shell.h"
 #include "platform/ui/qt_sound.h"
+#include "remote/remote_option.h"
 
 #include <memory>
 
@@ -27,6 +28,8 @@ class App {
     // Runs the start-up sequence and shows the window; when the start-up ended the program
     // (no participant list), nothing is shown.
     void start();
+    // Switches the network service on (--remote); says so on standard error when it cannot.
+    void startRemote(const remote_option::Request& request);
 
   private:
     QtDialogs m_dialogs;

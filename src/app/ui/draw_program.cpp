@@ -2,14 +2,17 @@
 
 #include "app/lifecycle_texts.h"
 #include "app/ui/lifecycle.h"
+#include "console/ui/blackout.h"
 #include "console/ui/console_controller.h"
 #include "console/ui/console_window.h"
+#include "console/ui/status_panel.h"
 #include "draw/draw_engine.h"
 #include "draw/ui/draw_cycle.h"
 #include "event/recovery_recorder.h"
 #include "participants/ui/list_import_controller.h"
 #include "platform/event_files.h"
 #include "presentation/ui/celebration_controller.h"
+#include "remote/ui/remote_controller.h"
 #include "results/ui/forfeit_controller.h"
 #include "results/ui/results_export_controller.h"
 #include "results/ui/results_window_controller.h"
@@ -22,25 +25,30 @@
 #include "stage/ui/layout_controller.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 
-DrawProgram::DrawProgram(const EventFolder& folder, Services services)
-    : m_folder(folder), m_config(m_folder.path(event_files::configuration())), m_services(services),
-      m_libraryRandom(services.clock),
-      m_engine(std::make_unique<DrawEngine>(m_prizeSettings, m_folder, services.clock)),
+DrawProgram::DrawProgram(const EventFolder& folder, Services given)
+    : m_folder(folder), m_config(m_folder.path(event_files::configuration())),
+      m_commandDialogs(given.dialogs), m_services{m_commandDialogs, given.clock, given.sound,
+                                                  given.printer, given.shell},
+      m_libraryRandom(given.clock),
+      m_engine(std::make_unique<DrawEngine>(m_prizeSettings, m_folder, m_services.clock)),
       m_window(std::make_unique<DrawWindow>()) {
     m_windowOwner.setOwner(m_window.get());
     m_celebration = CelebrationController::overDrawWindow(
         *m_window, [this] { return m_prizeSettings.flag(PrizeSettings::Flag::DisableEffects); },
         m_libraryRandom);
     m_prizePanel = std::make_unique<PrizePanelController>(
-        *m_window, m_prizeSettings, *m_celebration, m_config, m_folder, services);
+        *m_window, m_prizeSettings, *m_celebration, m_config, m_folder, m_services);
     m_prizePanel->setDrawState(&m_engine->state());
     m_prizePanel->setWindowOwner(&m_windowOwner);
-    m_resultsWindow = std::make_unique<ResultsWindowController>(*m_window, m_config, services);
+    m_resultsWindow = std::make_unique<ResultsWindowController>(*m_window, m_config, m_services);
     m_resultsWindow->setResultsLog(&m_engine->results());
     m_layoutController = std::make_unique<LayoutController>(*m_window, m_config);
     m_drawCycle = std::make_unique<DrawCycle>(*m_window, *m_engine, *m_celebration, m_config,
-                                              m_folder, services);
+                                              m_folder, m_services);
     m_lifecycle = std::make_unique<Lifecycle>(parts());
     // The crash-recovery record runs ahead of the screen and the results file.
     // The console shows how the last write went.
@@ -52,26 +60,52 @@ DrawProgram::DrawProgram(const EventFolder& folder, Services services)
     };
     m_drawCycle->setRecordAhead(recordAhead);
     m_initialisation = std::make_unique<InitialisationController>(*m_window, m_prizeSettings,
-                                                                  m_config, m_folder, services);
+                                                                  m_config, m_folder, m_services);
     for (const QString& name : RecoveryRecorder::fileNames())
         m_initialisation->addFileToRemove(name);
     m_resultsExport = std::make_unique<ResultsExportController>(*m_window, m_engine->results(),
-                                                                m_config, m_folder, services);
-    m_fonts =
-        std::make_unique<FontController>(*m_window, m_config, services.dialogs, m_engine->state());
+                                                                m_config, m_folder, m_services);
+    m_fonts = std::make_unique<FontController>(*m_window, m_config, m_services.dialogs,
+                                               m_engine->state());
     m_appearance = std::make_unique<AppearanceController>(*m_window, m_prizeSettings, m_config,
-                                                          m_folder, services.dialogs);
-    new TitleController(*m_window, m_config, services.dialogs); // a child of the window
-    m_forfeit = std::make_unique<ForfeitController>(*m_window, *m_engine, services.dialogs);
+                                                          m_folder, m_services.dialogs);
+    new TitleController(*m_window, m_config, m_services.dialogs); // a child of the window
+    m_forfeit = std::make_unique<ForfeitController>(*m_window, *m_engine, m_services.dialogs);
     m_forfeit->setRecordAhead(recordAhead);
     attachListImport();
     attachConsole();
+    attachRemote();
 }
 
 void DrawProgram::attachConsole() {
     m_console = std::make_unique<ConsoleController>(ConsoleController::Parts{
         *m_window, *m_drawCycle, *m_engine, m_prizeSettings, *m_forfeit, m_config, m_folder});
     m_windowOwner.setOperatorSurface(&m_console->window());
+}
+
+// The network service runs the console's own actions, so a command from a phone meets the
+// same rules as the operator's click or the clicker's key. Its entry and status line sit in
+// the console.
+void DrawProgram::attachRemote() {
+    ConsoleController& console = *m_console;
+    ShowCommands commands{
+        [&console](int level) { console.chooseLevel(level); },
+        [&console] { console.levelUp(); },
+        [&console] { return console.blackout().isActive(); },
+        [&console] { console.blackout().toggle(); },
+    };
+    m_remote = std::make_unique<RemoteController>(
+        RemoteController::Parts{*m_window, *m_drawCycle, *m_engine, m_prizeSettings, *m_forfeit,
+                                m_commandDialogs, std::move(commands)});
+    QObject::connect(&console.blackout(), &Blackout::activeChanged, m_remote.get(),
+                     &RemoteController::stateChanged);
+    ConsoleWindow& window = console.window();
+    if (auto* screens = window.menuBar()->findChild<QMenu*>(QStringLiteral("consoleMenuScreens")))
+        screens->addAction(m_remote->openAction());
+    StatusPanel* status = window.status();
+    status->showLinks(m_remote->statusLine());
+    QObject::connect(m_remote.get(), &RemoteController::statusLineChanged, status,
+                     &StatusPanel::showLinks);
 }
 
 // An imported list replaces the pool before the event starts: the crash-recovery record starts
@@ -94,6 +128,7 @@ ProgramParts DrawProgram::parts() {
 
 // Controllers go first: they refer to the window.
 DrawProgram::~DrawProgram() {
+    m_remote.reset();
     // The console stops being the operator surface first: what it holds goes back to the window.
     m_windowOwner.setOperatorSurface(nullptr);
     m_console.reset();

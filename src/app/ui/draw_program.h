@@ -7,6 +7,7 @@
 #include "platform/library_random.h"
 #include "platform/services.h"
 #include "platform/ui/window_owner.h"
+#include "remote/command_dialogs.h"
 
 #include <memory>
 
@@ -23,6 +24,7 @@ class Lifecycle;
 class FontController;
 class ForfeitController;
 class PrizePanelController;
+class RemoteController;
 class ResultsWindowController;
 class ResultsExportController;
 
@@ -61,15 +63,21 @@ class DrawProgram {
     DrawCycle& drawCycle() { return *m_drawCycle; }
     // The operator's console (opened with "操作台", or by itself on two screens).
     ConsoleController& console() { return *m_console; }
+    // The network service: the phone remote and the live page ("遥控与直播…", --remote).
+    RemoteController& remote() { return *m_remote; }
+    // The program's dialogs, through which a command from the network learns of a refusal.
+    CommandDialogs& commandDialogs() { return m_commandDialogs; }
     // What the start-up and exit sequences work on.
     ProgramParts parts();
 
   private:
     void attachListImport();
     void attachConsole();
+    void attachRemote();
 
     EventFolder m_folder;
     ConfigFile m_config;
+    CommandDialogs m_commandDialogs; // the given dialogs, as every part gets them
     Services m_services;
     WindowOwner m_windowOwner;
     // The live settings outlive the window, whose panel edits them.
@@ -91,4 +99,5 @@ class DrawProgram {
     std::unique_ptr<ListImportController> m_listImport;
     std::unique_ptr<DrawCycle> m_drawCycle;
     std::unique_ptr<ConsoleController> m_console;
+    std::unique_ptr<RemoteController> m_remote;
 };
