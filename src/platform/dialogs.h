@@ -6,13 +6,16 @@
 // Message boxes, input boxes and the file, font and colour choices. The Qt implementation
 // shows real dialogs; tests use a fake that records every call and answers from a queue.
 namespace msgbox {
-enum class Buttons { Ok, OkCancel, YesNoCancel, YesNo };
+// OpenClose: "打开" (answers Yes) and "关闭" (answers No).
+enum class Buttons { Ok, OkCancel, YesNoCancel, YesNo, OpenClose };
 enum class Icon { None, Stop, Question, Warning, Information };
 
-// What a message box offers: its buttons (the first is the default) and its icon.
+// What a message box offers: its buttons, its icon and the button that Enter presses (the
+// first unless a question that can lose data defaults to its safe answer).
 struct Style {
     Buttons buttons = Buttons::Ok;
     Icon icon = Icon::None;
+    int defaultButton = 0; // index in the order the buttons appear
     friend bool operator==(const Style&, const Style&) = default;
 };
 
@@ -22,6 +25,11 @@ inline constexpr Style kOkWarning{Buttons::Ok, Icon::Warning};
 inline constexpr Style kOkStop{Buttons::Ok, Icon::Stop};
 inline constexpr Style kYesNoCancelQuestion{Buttons::YesNoCancel, Icon::Question};
 inline constexpr Style kYesNoQuestion{Buttons::YesNo, Icon::Question};
+// Questions whose default (Enter) is the answer that changes nothing.
+inline constexpr Style kOkCancelDefaultCancel{Buttons::OkCancel, Icon::Warning, 1};
+inline constexpr Style kYesNoDefaultNo{Buttons::YesNo, Icon::Warning, 1};
+// A file was written: open it now? Enter leaves it closed.
+inline constexpr Style kOpenDefaultClose{Buttons::OpenClose, Icon::Information, 1};
 
 // The button that closed the box.
 enum class Answer { Ok, Cancel, Yes, No };

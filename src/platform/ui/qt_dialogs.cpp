@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -36,6 +37,8 @@ std::vector<ButtonSpec> buttonsFor(msgbox::Buttons buttons) {
                 {"取消", R::RejectRole, Answer::Cancel}};
     case msgbox::Buttons::YesNo:
         return {{"是(&Y)", R::YesRole, Answer::Yes}, {"否(&N)", R::NoRole, Answer::No}};
+    case msgbox::Buttons::OpenClose:
+        return {{"打开(&O)", R::AcceptRole, Answer::Yes}, {"关闭", R::RejectRole, Answer::No}};
     case msgbox::Buttons::Ok:
         break;
     }
@@ -65,6 +68,7 @@ msgbox::Answer closedAnswer(msgbox::Buttons buttons) {
     case msgbox::Buttons::Ok:
         return msgbox::Answer::Ok;
     case msgbox::Buttons::YesNo:
+    case msgbox::Buttons::OpenClose:
         return msgbox::Answer::No;
     default:
         return msgbox::Answer::Cancel;
@@ -93,7 +97,8 @@ msgbox::Answer QtDialogs::messageBox(const QString& text, msgbox::Style style,
     std::vector<QPushButton*> buttons;
     for (const ButtonSpec& spec : specs)
         buttons.push_back(box.addButton(QString::fromUtf8(spec.text), spec.role));
-    box.setDefaultButton(buttons.front());
+    const size_t defaultIndex = size_t(std::clamp(style.defaultButton, 0, int(buttons.size()) - 1));
+    box.setDefaultButton(buttons[defaultIndex]);
     box.exec();
 
     const auto* clicked = box.clickedButton();
