@@ -52,6 +52,8 @@ bool RecordsConnector::initialise() {
     InitialisationCommand command(m_services, m_config, m_folder);
     for (const QString& name : m_extraFiles)
         command.addFileToRemove(name);
+    if (m_log)
+        command.setResultsInMemory(m_log->buffer());
     return command.run(InitialisationValues::from(m_settings,
                                                   codec::fromUnicode(m_window.mainTitle()->text()),
                                                   codec::fromUnicode(m_window.subtitle()->text())));
