@@ -69,6 +69,11 @@ class ResultsLog {
     // Waits until the last saved version is on the disk.
     bool flushToDisk(QString* error = nullptr);
 
+    // Where the earlier run's file would be kept if it were kept now.
+    QString earlierFileTarget() const;
+    // Keeps the earlier run's file at once instead of at the first write (nothing when it was
+    // kept already, when this run resumed, or when there is none).
+    bool keepEarlierFileNow(QString* error = nullptr);
     // Where the earlier run's file was kept (empty when nothing was kept).
     QString backupPath() const { return m_backupPath; }
 
