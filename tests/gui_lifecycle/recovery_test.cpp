@@ -144,10 +144,11 @@ TEST_F(RecoveryTest, InitialisationRemovesTheRecord) {
 
 TEST_F(RecoveryTest, AForfeitIsRecordedAtOnce) {
     ASSERT_TRUE(start());
-    drawThroughEngine("一等奖");
+    const QStringList winners = drawThroughEngine("一等奖");
+    ASSERT_FALSE(winners.isEmpty());
     recovery().recordAhead();
     window().levelSelector()->setEditText("一等奖");
-    f.fakes.dialogs.inputAnswers = {QString("员工9")};
+    f.fakes.dialogs.inputAnswers = {winners.first()};
     window().menu().forfeit->trigger();
     ASSERT_EQ(engine().state().drawnCount(2), 2);
     recovery().waitForWrites();

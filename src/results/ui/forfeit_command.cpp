@@ -1,6 +1,7 @@
 #include "results/ui/forfeit_command.h"
 
 #include "draw/draw_engine.h"
+#include "draw/forfeit_match.h"
 #include "draw/prize_forfeit.h"
 #include "platform/dialogs.h"
 #include "platform/text_codec.h"
@@ -29,7 +30,14 @@ bool ForfeitCommand::run() {
     if (!dialogs.inputBox(forfeit::prompt(), forfeit::title(), name))
         return false;
 
-    const forfeit::Outcome outcome = forfeit::record(m_engine, level, codec::fromUnicode(name));
+    const forfeit_match::Match match =
+        forfeit_match::find(m_engine.results().buffer(), level, codec::fromUnicode(name));
+    if (!match.ok()) {
+        dialogs.messageBox(match.refusal, msgbox::kOk, forfeit::title());
+        return false; // nothing written, no place given back
+    }
+    // The line names the whole entry, so the record says exactly who gave the prize up.
+    const forfeit::Outcome outcome = forfeit::record(m_engine, level, match.entry);
     TransparentLabel* progress = m_window.progressLabel();
     progress->setText(codec::toUnicode(outcome.progress.text));
     progress->resize(outcome.progress.width, progress->height());
