@@ -5,6 +5,7 @@
 #include "app/recent_events.h"
 #include "platform/dialogs.h"
 #include "platform/event_folder.h"
+#include "results/ui/list_choice.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -195,11 +196,13 @@ void StartWindow::newEventIn(const QString& dir) {
             finish(dir);
         return;
     }
-    const auto list = m_dialogs.chooseFile(QStringLiteral("抽奖号码库(*.txt)|*.txt"));
+    // The list goes through the import, so a workbook or .csv can start an event too.
+    const auto list =
+        list_choice::choose(this, m_dialogs, QStringLiteral("确定用这些条目新建活动吗？"));
     if (!list)
         return;
     QString error;
-    switch (new_event::create(dir, *list, &error)) {
+    switch (new_event::createFromImport(dir, list->built, list->withColumns, &error)) {
     case new_event::Outcome::Created:
     case new_event::Outcome::AlreadyAnEvent:
         finish(dir);
