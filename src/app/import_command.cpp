@@ -1,5 +1,7 @@
 #include "app/import_command.h"
 
+#include "app/launch.h"
+#include "app/new_event.h"
 #include "platform/event_files.h"
 #include "platform/event_folder.h"
 #include "results/list_import.h"
@@ -19,6 +21,9 @@ struct Request {
     QString folder;
     list_import::Choice choice;
     int sheet = 0; // 0-based
+    // --unique / --keep-repeats; by default a spreadsheet's repeated rows are dropped and a
+    // text list's repeated lines kept.
+    std::optional<bool> unique;
 };
 
 command_line::Answer failure(int exitCode, QString message) {
@@ -60,7 +65,9 @@ std::optional<command_line::Answer> parse(const QStringList& arguments, Request&
         if (a == QLatin1String("--header")) {
             request.choice.header = true;
         } else if (a == QLatin1String("--unique")) {
-            request.choice.keepFirstOnly = true;
+            request.unique = true;
+        } else if (a == QLatin1String("--keep-repeats")) {
+            request.unique = false;
         } else if (a.startsWith(QLatin1String("--columns"))) {
             const auto value = optionValue(arguments, i, QStringLiteral("--columns"));
             const auto columns = value ? parseColumns(*value) : std::nullopt;
@@ -97,7 +104,7 @@ std::optional<command_line::Answer> checkColumns(const Request& request, const C
     return std::nullopt;
 }
 
-command_line::Answer import(const Request& request) {
+command_line::Answer import(Request request) {
     if (!QFileInfo(request.folder).isDir())
         return failure(1, QStringLiteral("活动文件夹不存在：%1").arg(request.folder));
     const EventFolder folder(request.folder);
@@ -110,17 +117,25 @@ command_line::Answer import(const Request& request) {
         return failure(1, QStringLiteral("工作簿只有 %1 个工作表。").arg(read.sheetNames.size()));
     if (const auto refused = checkColumns(request, read.table))
         return *refused;
+    request.choice.keepFirstOnly =
+        request.unique.value_or(read.format != table_reader::Format::Text);
     const list_import::Outcome built = list_import::build(read.table, request.choice);
     if (built.entries == 0)
         return failure(1, QStringLiteral("所选的列中没有可导入的条目。"));
+    // A folder without an event becomes a whole new one, so it opens with its prize levels.
+    const bool newEvent = !launch::isEventFolder(request.folder);
     list_import_file::Written written;
     QString error;
     if (!list_import_file::write(folder, built, read.format != table_reader::Format::Text,
                                  QDateTime::currentDateTime(), &written, &error))
         return failure(1, QStringLiteral("参与名单未能写入：%1").arg(error));
+    if (newEvent && !new_event::writeDefaultSettings(folder, &error))
+        return failure(1, QStringLiteral("活动设置 peizhi.a 未能写入：%1").arg(error));
     QString report = list_import_report::text(QFileInfo(request.file).fileName(),
                                               table_reader::describe(read), request.choice, built);
     report += QStringLiteral("已写入：%1\n").arg(folder.path(event_files::participantList()));
+    if (newEvent)
+        report += QStringLiteral("新建活动：%1\n").arg(folder.path(event_files::configuration()));
     if (!written.keptList.isEmpty())
         report += QStringLiteral("原名单已保存为：%1\n").arg(written.keptList);
     return {0, report, {}};
@@ -130,7 +145,7 @@ command_line::Answer import(const Request& request) {
 
 QString usage() {
     return QStringLiteral("Usage: sortilo import FILE EVENT-FOLDER [--columns 2,3] [--header] "
-                          "[--unique] [--sheet N]\n");
+                          "[--unique | --keep-repeats] [--sheet N]\n");
 }
 
 command_line::Answer run(const QStringList& arguments) {
