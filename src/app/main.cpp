@@ -2,6 +2,7 @@
 #include "app/launch.h"
 #include "app/recent_events.h"
 #include "app/ui/app.h"
+#include "app/ui/launch_failure.h"
 #include "app/ui/start_window.h"
 #include "platform/ui/qt_dialogs.h"
 
@@ -31,8 +32,8 @@ int main(int argc, char** argv) {
     const auto choice =
         launch::choose(QApplication::arguments(), QCoreApplication::applicationDirPath(), &error);
     if (!choice) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
-        return 2;
+        QtDialogs dialogs;
+        return launch_failure::report(error, dialogs, QGuiApplication::platformName());
     }
     App::prepareApplication();
 
