@@ -33,7 +33,7 @@ bool InitialisationCommand::passwordAccepted() {
         return false;
     if (store.matches(codec::fromUnicode(typed)))
         return true;
-    m_services.dialogs.messageBox(QStringLiteral("密码错误！软件没有初始化。"), msgbox::kOkWarning,
+    m_services.dialogs.messageBox(QStringLiteral("密码错误！软件没有初始化。"), msgbox::kOk,
                                   QStringLiteral("软件初始化"));
     return false;
 }

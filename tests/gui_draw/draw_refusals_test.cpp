@@ -129,6 +129,7 @@ TEST_F(DrawTest, AFailingRecoveryRecordIsToldOnceAndItsReturnToo) {
         *error = QStringLiteral("恢复记录.dat: No space left on device");
         return false;
     });
+    f.fakes.dialogs.messageAnswers.push_back(msgbox::Answer::Ok); // the one warning
     const auto recordMessages = [this] {
         return messageTexts().filter(QStringLiteral("恢复记录"));
     };

@@ -186,7 +186,7 @@ bool StartupSequence::refuseBinaryList(const QString& path) {
     const std::optional<QString> reason = list_signature::binaryReason(start);
     if (!reason)
         return false;
-    m_parts.services.dialogs.messageBox(lifecycle_texts::listNotText(*reason), msgbox::kOkWarning,
+    m_parts.services.dialogs.messageBox(lifecycle_texts::listNotText(*reason), msgbox::kOk,
                                         lifecycle_texts::listMissingCaption());
     return true;
 }
