@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
+#include <QRect>
 #include <QString>
+#include <functional>
 #include <optional>
 
 // Message boxes, input boxes and the file, font and colour choices. The Qt implementation
@@ -86,4 +89,16 @@ class Dialogs {
         return chooseFont();
     }
     virtual std::optional<quint32> chooseColour(quint32 initial) = 0;
+
+    // The part of the screen that belongs to the show (global coordinates): every dialog
+    // this service shows stands clear of it where it can. The one place that decides where
+    // dialogs stand, so an operator's console can take them over later.
+    using KeepClear = std::function<QList<QRect>()>;
+    virtual void keepClearOf(KeepClear area) { m_keepClear = std::move(area); }
+
+  protected:
+    QList<QRect> keepClearArea() const { return m_keepClear ? m_keepClear() : QList<QRect>(); }
+
+  private:
+    KeepClear m_keepClear;
 };

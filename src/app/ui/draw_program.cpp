@@ -14,6 +14,7 @@
 #include "settings/ui/font_commands.h"
 #include "settings/ui/prize_panel_connector.h"
 #include "settings/ui/title_inputs.h"
+#include "stage/ui/announcement_area.h"
 #include "stage/ui/draw_window.h"
 #include "stage/ui/layout_editor.h"
 
@@ -51,6 +52,18 @@ DrawProgram::DrawProgram(const EventFolder& folder, Services services)
     m_forfeit = std::make_unique<ForfeitCommand>(*m_window, *m_engine, services.dialogs);
     m_forfeit->setRecordAhead(recordAhead);
     attachListImport();
+    keepDialogsOffTheWinners();
+}
+
+// A message raised during a draw (a full disk) must not cover the winners on the projector.
+void DrawProgram::keepDialogsOffTheWinners() {
+    m_services.dialogs.keepClearOf([this] {
+        QList<QRect> area;
+        const QPoint origin = m_window->mapToGlobal(QPoint(0, 0));
+        for (const QRect& rect : announcement_area::textRegion(*m_window))
+            area.append(rect.translated(origin));
+        return area;
+    });
 }
 
 // An imported list replaces the pool before the event starts: the crash-recovery record starts
@@ -73,6 +86,7 @@ ProgramParts DrawProgram::parts() {
 
 // Controllers go first: they refer to the window.
 DrawProgram::~DrawProgram() {
+    m_services.dialogs.keepClearOf({});
     m_listImport.reset();
     m_lifecycle.reset();
     m_records.reset();

@@ -54,6 +54,7 @@ class DrawProgram {
 
   private:
     void attachListImport();
+    void keepDialogsOffTheWinners();
 
     EventFolder m_folder;
     ConfigFile m_config;

@@ -2,17 +2,20 @@
 
 #include "platform/file_filter.h"
 #include "platform/ui/colorref.h"
+#include "platform/ui/dialog_placement.h"
 #include "platform/ui/font_colour_dialog.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <algorithm>
 #include <vector>
 
@@ -75,9 +78,36 @@ msgbox::Answer closedAnswer(msgbox::Buttons buttons) {
     }
 }
 
+// Moves its dialog once, when it is first shown and Qt has given it its size and place.
+class PlacementFilter : public QObject {
+  public:
+    PlacementFilter(QWidget* dialog, QList<QRect> keepClear)
+        : QObject(dialog), m_keepClear(std::move(keepClear)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            auto* dialog = static_cast<QWidget*>(watched);
+            const QScreen* screen = dialog->screen();
+            const QRect available = screen ? screen->availableGeometry() : QRect();
+            dialog->move(dialog_placement::place(dialog->frameGeometry(), available, m_keepClear));
+            watched->removeEventFilter(this);
+        }
+        return false;
+    }
+
+  private:
+    QList<QRect> m_keepClear;
+};
+
 } // namespace
 
 QtDialogs::QtDialogs(QWidget* owner) : m_owner(owner) {}
+
+void QtDialogs::placeWhenShown(QWidget* dialog) const {
+    QList<QRect> keepClear = keepClearArea();
+    if (!keepClear.isEmpty())
+        dialog->installEventFilter(new PlacementFilter(dialog, std::move(keepClear)));
+}
 
 QWidget* QtDialogs::owner() const {
     if (m_owner && m_owner->isVisible())
@@ -92,6 +122,7 @@ msgbox::Answer QtDialogs::messageBox(const QString& text, msgbox::Style style,
     box.setText(text);
     box.setIcon(iconFor(style.icon));
     box.setWindowModality(Qt::ApplicationModal);
+    placeWhenShown(&box);
 
     const std::vector<ButtonSpec> specs = buttonsFor(style.buttons);
     std::vector<QPushButton*> buttons;
@@ -120,6 +151,7 @@ bool QtDialogs::inputBox(const QString& prompt, const QString& title, QString& v
     dialog.setCancelButtonText(QStringLiteral("取消"));
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.resize(std::max(dialog.sizeHint().width(), 420), dialog.sizeHint().height());
+    placeWhenShown(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     value = dialog.textValue();

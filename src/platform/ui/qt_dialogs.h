@@ -25,6 +25,9 @@ class QtDialogs : public Dialogs {
     std::optional<FontChoice> chooseFontFrom(const FontChoice& current) override;
     std::optional<quint32> chooseColour(quint32 initial) override;
 
+    // Moves the dialog clear of the show's area once it is shown (when its size is known).
+    void placeWhenShown(QWidget* dialog) const;
+
   private:
     QWidget* owner() const;
     QPointer<QWidget> m_owner;
