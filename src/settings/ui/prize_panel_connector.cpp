@@ -94,6 +94,8 @@ void PrizePanelConnector::setScrollDelay(int milliseconds) {
 
 void PrizePanelConnector::hidePictureBox() {
     m_window.prizePicture()->hide();
+    // The prize's name shows exactly when its picture does: never a name without a picture.
+    m_window.prizeNameLabel()->hide();
 }
 
 void PrizePanelConnector::setDrawButtonsHidden(bool hidden) {
