@@ -58,6 +58,11 @@ TEST(QtPrinter, LongResultsPrintAsReadablePagesWithTitle) {
         EXPECT_EQ(lines.value(resultLine(i).simplified()), 1) << resultLine(i).toStdString();
     // The title comes first.
     EXPECT_TRUE(text.trimmed().startsWith(title));
+    // Each page says which of how many it is.
+    for (int page = 0; page < pages.size(); ++page) {
+        const QString number = QStringLiteral("第 %1 / %2 页").arg(page + 1).arg(pages.size());
+        EXPECT_TRUE(pages[page].simplified().contains(number.simplified())) << number.toStdString();
+    }
 }
 
 TEST(QtPrinter, TextHasItsPointSizeAndTheMarginIsTenMillimetres) {
