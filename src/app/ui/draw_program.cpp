@@ -5,6 +5,7 @@
 #include "app/ui/lifecycle.h"
 #include "draw/draw_engine.h"
 #include "draw/ui/draw_cycle.h"
+#include "platform/dialogs.h"
 #include "platform/event_files.h"
 #include "results/ui/forfeit_command.h"
 #include "results/ui/list_import_command.h"
