@@ -23,8 +23,9 @@ TEST(DialogPlacement, ADialogOverTheShowMovesClearOfItOrCoversTheLeast) {
          }) {
         const QPoint placed = dialog_placement::place(centred, screen, c.keepClear);
         EXPECT_EQ(placed, c.expected) << c.what;
-        if (c.expected != centred.topLeft())
-            for (const QRect& area : c.keepClear)
-                EXPECT_FALSE(QRect(placed, centred.size()).intersects(area)) << c.what;
+        if (c.expected == centred.topLeft())
+            continue;
+        for (const QRect& area : c.keepClear)
+            EXPECT_FALSE(QRect(placed, centred.size()).intersects(area)) << c.what;
     }
 }

@@ -58,7 +58,7 @@ QRegion CelebrationOverlay::sparkArea() const {
 // untouched, and no repaint of the overlay reaches it (its painting is clipped there).
 void CelebrationOverlay::updateKeepClear() {
     m_clear = m_keepClear ? m_keepClear() : QRegion();
-    m_clearRects.assign(m_clear.begin(), m_clear.end());
+    m_clearRects = QVector<QRect>(m_clear.begin(), m_clear.end());
 }
 
 void CelebrationOverlay::start() {

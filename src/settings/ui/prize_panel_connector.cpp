@@ -6,6 +6,7 @@
 #include "platform/event_folder.h"
 #include "platform/text_codec.h"
 #include "platform/ui/image_button.h"
+#include "platform/ui/transparent_label.h"
 #include "presentation/ui/celebration_controller.h"
 #include "presentation/ui/prize_picture_box.h"
 #include "settings/ui/password_window.h"
