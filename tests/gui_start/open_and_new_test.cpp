@@ -58,7 +58,7 @@ TEST_F(StartWindowTest, AFolderWithoutAnEventIsNotOpenedUnlessANewOneIsMadeThere
 
     // Yes: the same folder becomes a new event, with the list asked for.
     dialogs.fileAnswers = {events.path("/名单.txt")};
-    dialogs.messageAnswers = {msgbox::Answer::Ok}; // the import's report
+    dialogs.messageAnswers.push_back(msgbox::Answer::Ok); // the import's report
     {
         DialogScript script({clickImport()});
         QTest::mouseClick(button("按钮_打开活动文件夹"), Qt::LeftButton);

@@ -94,8 +94,8 @@ StartupSequence::Source StartupSequence::choosePoolSource() {
     for (;;) {
         const msgbox::Answer answer = m_parts.services.dialogs.messageBox(
             lifecycle_texts::resumeQuestion(), msgbox::kYesNoQuestion, lifecycle_texts::prompt());
-        if (answer == msgbox::Answer::Yes)
-            break;
+        if (answer != msgbox::Answer::No)
+            break; // only an explicit 否 can start afresh
         if (confirmFreshStart())
             return Source::ParticipantList; // 进度.txt stays for the next start
     }

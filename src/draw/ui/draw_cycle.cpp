@@ -198,10 +198,15 @@ void DrawCycle::followRecord(bool recorded, const QString& error, bool resultsFa
         return;
     m_recordFailing = !recorded;
     if (!recorded) {
-        if (!resultsFailed)
+        // A folder that refuses both files is told once, by the results message.
+        m_recordFailureTold = !resultsFailed;
+        if (m_recordFailureTold)
             reportRecordError(error);
         return;
     }
+    if (!m_recordFailureTold)
+        return;
+    m_recordFailureTold = false;
     m_services.dialogs.messageBox(
         QStringLiteral("恢复记录又可以写入了：程序若意外中断，重新启动后可以自动恢复。"),
         msgbox::kOk, QStringLiteral("恢复记录"));

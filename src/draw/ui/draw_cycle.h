@@ -92,5 +92,6 @@ class DrawCycle : public QObject {
     qint64 m_refreshCount = 0;
     qint64 m_refreshLimit = kRefreshLimit;
     RecordAhead m_recordAhead;
-    bool m_recordFailing = false; // the operator has been told the record cannot be written
+    bool m_recordFailing = false;     // the last attempt to write the record failed
+    bool m_recordFailureTold = false; // and the operator was told so
 };

@@ -21,7 +21,7 @@ qint64 coveredArea(const QRect& frame, const QList<QRect>& keepClear) {
 QPoint place(const QRect& proposed, const QRect& screen, const QList<QRect>& keepClear) {
     if (coveredArea(proposed, keepClear) == 0)
         return proposed.topLeft();
-    const int x = std::clamp(screen.center().x() - proposed.width() / 2, screen.left(),
+    const int x = std::clamp(screen.left() + (screen.width() - proposed.width()) / 2, screen.left(),
                              std::max(screen.left(), screen.right() + 1 - proposed.width()));
     const int bottom =
         std::max(screen.top(), screen.bottom() + 1 - proposed.height() - kEdgeMargin);

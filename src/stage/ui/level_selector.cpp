@@ -41,6 +41,8 @@ void LevelSelector::addLevel(const QString& name) {
 }
 
 void LevelSelector::fitToLevels() {
+    if (count() == 0)
+        return; // nothing to show yet: the designed width stands
     int textWidth = 0;
     for (int i = 0; i < count(); ++i)
         textWidth = std::max(textWidth, fontMetrics().horizontalAdvance(itemText(i)));
