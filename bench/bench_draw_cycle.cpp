@@ -11,7 +11,6 @@
 // Run it under Xvfb (xvfb-run -s "-screen 0 1920x1080x24") to paint through a real X server;
 // a 4K projector with the desktop's 200 % scale is -screen 0 3840x2160x24 with
 // QT_SCALE_FACTOR=2. Without a display it uses Qt's offscreen platform.
-#include "app/recovery_recorder.h"
 #include "app/ui/app.h"
 #include "app/ui/draw_program.h"
 #include "app/ui/lifecycle.h"
@@ -19,7 +18,8 @@
 #include "draw/draw_engine.h"
 #include "draw/prize_settings.h"
 #include "draw/ui/draw_cycle.h"
-#include "draw/ui/level_choice.h"
+#include "draw/ui/level_choice_controller.h"
+#include "event/recovery_recorder.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/event_files.h"
@@ -33,7 +33,7 @@
 #include "presentation/ui/celebration_controller.h"
 #include "process_cpu.h"
 #include "quiet_services.h"
-#include "settings/ui/prize_panel_connector.h"
+#include "settings/ui/prize_panel_controller.h"
 #include "stage/ui/draw_window.h"
 #include "stage/ui/level_selector.h"
 

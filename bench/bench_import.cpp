@@ -5,10 +5,10 @@
 // phone numbers) and zipped as a spreadsheet program saves it.
 
 #include "../tests/support/zip_parts.h"
+#include "participants/list_import.h"
+#include "participants/list_import_file.h"
 #include "platform/event_folder.h"
-#include "results/list_import.h"
-#include "results/list_import_file.h"
-#include "results/table_reader.h"
+#include "spreadsheet/table_reader.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

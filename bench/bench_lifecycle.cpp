@@ -1,12 +1,12 @@
 // Start-up and exit with a million participants: the whole start-up sequence to an idle,
 // exposed draw window; the progress save at exit; and the crash-recovery record (once per run,
 // and after every draw), measured on the GUI thread and with the background write.
-#include "app/progress_file.h"
-#include "app/recovery_recorder.h"
 #include "app/ui/draw_program.h"
 #include "app/ui/lifecycle.h"
 #include "app/ui/progress_saver.h"
 #include "draw/draw_engine.h"
+#include "event/progress_file.h"
+#include "event/recovery_recorder.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"

@@ -3,7 +3,9 @@
 # build folder, build-sanitized) and runs every test with ctest. A memory error, a leak or
 # undefined behaviour ends the process that has it, so its test fails. Leaks inside system
 # libraries that the suite cannot free are suppressed by name in tests/sanitizer/lsan.supp.
-# The package check is left to the normal build: a sanitized program is no package.
+# The package check is left to the normal build: a sanitized program is no package. The sound
+# tests play through a fixed set of GStreamer plugins (scripts/fixed-media-stack.sh), so the
+# verdict does not depend on which audio elements the machine happens to have.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$here/build-sanitized"
@@ -22,6 +24,8 @@ built=$SECONDS
 
 supp="$here/tests/sanitizer"
 export QT_QPA_PLATFORM=offscreen
+source "$here/scripts/fixed-media-stack.sh"
+use_fixed_media_stack "$build"
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:check_initialization_order=1"
 export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$supp/ubsan.supp"

@@ -1,7 +1,8 @@
 #include "app/command_line.h"
 
-#include "app/export_command.h"
-#include "app/import_command.h"
+#include "event/new_event.h"
+#include "participants/command_line_import.h"
+#include "results/command_line_export.h"
 
 namespace command_line {
 
@@ -46,7 +47,7 @@ QString helpText() {
 
 std::optional<Answer> answerWithoutWindow(const QStringList& arguments) {
     if (arguments.size() > 1 && arguments[1] == QLatin1String("import"))
-        return import_command::run(arguments.mid(2));
+        return command_line_import::run(arguments.mid(2), new_event::writeDefaultSettings);
     for (const QString& argument : arguments.mid(1)) {
         if (argument == QLatin1String("--help") || argument == QLatin1String("-h"))
             return Answer{0, helpText(), {}};
@@ -54,7 +55,7 @@ std::optional<Answer> answerWithoutWindow(const QStringList& arguments) {
             return Answer{0, versionText(), {}};
     }
     if (arguments.size() > 1 && arguments[1] == QLatin1String("export"))
-        return export_command::run(arguments.mid(2));
+        return command_line_export::run(arguments.mid(2));
     // Single-dash words belong to Qt (-platform, -style); "--" words are ours.
     for (const QString& argument : arguments.mid(1)) {
         if (argument.startsWith(QLatin1String("--")))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/terminal_answer.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -8,11 +10,7 @@
 // without a display: --help, --version, and an unknown option refused with the usage.
 namespace command_line {
 
-struct Answer {
-    int exitCode = 0;
-    QString standardOutput;
-    QString standardError;
-};
+using Answer = TerminalAnswer;
 
 // arguments[0] is the program. Nothing when the program should go on and open its window.
 std::optional<Answer> answerWithoutWindow(const QStringList& arguments);

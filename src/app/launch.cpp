@@ -1,17 +1,6 @@
 #include "app/launch.h"
 
-#include "config/config_file.h"
-#include "draw/draw_engine.h"
-#include "platform/event_files.h"
-#include "platform/files.h"
-
 namespace launch {
-
-bool isEventFolder(const QString& dir) {
-    const EventFolder folder(dir);
-    return files::fileExists(folder.path(event_files::participantList())) ||
-           files::fileExists(folder.path(event_files::configuration()));
-}
 
 std::optional<Choice> choose(const QStringList& arguments, const QString& programDir,
                              QString* error) {
@@ -21,7 +10,7 @@ std::optional<Choice> choose(const QStringList& arguments, const QString& progra
             return std::nullopt;
         return Choice{Source::Argument, folder};
     }
-    if (isEventFolder(programDir))
+    if (EventFolder::holdsEvent(programDir))
         return Choice{Source::ProgramFolder, EventFolder(programDir)};
     return Choice{Source::StartWindow, std::nullopt};
 }

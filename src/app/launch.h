@@ -18,9 +18,6 @@ struct Choice {
     std::optional<EventFolder> folder; // not for StartWindow
 };
 
-// A folder holds an event when it has the participant list or the settings file.
-bool isEventFolder(const QString& dir);
-
 // arguments[0] is the program. A bad argument gives nothing, with the message for standard
 // error in error.
 std::optional<Choice> choose(const QStringList& arguments, const QString& programDir,

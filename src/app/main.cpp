@@ -1,9 +1,9 @@
 #include "app/command_line.h"
 #include "app/launch.h"
-#include "app/recent_events.h"
 #include "app/ui/app.h"
 #include "app/ui/launch_failure.h"
 #include "app/ui/start_window.h"
+#include "event/recent_events.h"
 #include "platform/ui/qt_dialogs.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 
 namespace startup_settings {
 bool backgroundMusicOn(const ConfigFile& config) {
-    return config.read(keys::kBackgroundMusic) != conv::boolToText(false);
+    return config.read(keys::kBackgroundMusic) != conversions::boolToText(false);
 }
 
 std::optional<StoredFont> storedFont(const ConfigFile& config, const keys::FontKeys& fontKeys) {
@@ -14,8 +14,8 @@ std::optional<StoredFont> storedFont(const ConfigFile& config, const keys::FontK
         return std::nullopt;
     StoredFont font;
     font.face = config.read(fontKeys.face);
-    font.pointSize = conv::textToInt(config.read(fontKeys.size));
-    font.colour = quint32(conv::textToInt(colour));
+    font.pointSize = conversions::textToInt(config.read(fontKeys.size));
+    font.colour = quint32(conversions::textToInt(colour));
     return font;
 }
 

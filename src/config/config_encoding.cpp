@@ -1,7 +1,7 @@
 #include "config/config_encoding.h"
 
 #include "platform/text_codec.h"
-#include "platform/utf8_evidence.h"
+#include "platform/text_encoding.h"
 
 #include <QString>
 #include <QStringDecoder>
@@ -17,7 +17,7 @@ FileEncoding detect(const QByteArray& bytes) {
         const QString ignored = decoder.decode(bytes);
         return decoder.hasError() ? FileEncoding::CodePage : FileEncoding::Utf8WithBom;
     }
-    return utf8evidence::isChineseUtf8(bytes) ? FileEncoding::Utf8 : FileEncoding::CodePage;
+    return text_encoding::isChineseUtf8(bytes) ? FileEncoding::Utf8 : FileEncoding::CodePage;
 }
 
 } // namespace

@@ -16,7 +16,7 @@ struct FileImage {
 };
 
 // UTF-8 when the file starts with a byte-order mark and the rest is valid UTF-8, or when it
-// is valid UTF-8 whose non-ASCII text is mostly CJK (see utf8evidence). Anything else is
+// is valid UTF-8 whose non-ASCII text is mostly CJK (see text_encoding). Anything else is
 // taken byte for byte as code-page text.
 FileImage decodeFile(const QByteArray& bytes);
 

@@ -65,7 +65,7 @@ bool ConfigFile::write(const QByteArray& section, const QByteArray& key, const Q
 }
 
 int ConfigFile::readInt(const ConfigKey& key) const {
-    return conv::textToInt(read(key));
+    return conversions::textToInt(read(key));
 }
 
 bool ConfigFile::readBool(const ConfigKey& key) const {
@@ -73,11 +73,11 @@ bool ConfigFile::readBool(const ConfigKey& key) const {
 }
 
 bool ConfigFile::writeInt(const ConfigKey& key, int value) {
-    return write(key, conv::numberToText(value));
+    return write(key, conversions::numberToText(value));
 }
 
 bool ConfigFile::writeBool(const ConfigKey& key, bool value) {
-    return write(key, conv::boolToText(value));
+    return write(key, conversions::boolToText(value));
 }
 
 void ConfigFile::setHidden() const {

@@ -13,7 +13,7 @@ QByteArray appendWinner(const QByteArray& label, const QByteArray& display, bool
                         bool rowMode) {
     QByteArray text = label + display + entrySeparator(rowMode);
     if (lastOfDraw)
-        text = conv::trimTrailingSpaces(text);
+        text = conversions::trimTrailingSpaces(text);
     return text;
 }
 
@@ -23,13 +23,13 @@ QByteArray congratulation(const QByteArray& levelName) {
 }
 
 ProgressLine progressLine(const QByteArray& text) {
-    return {text, 11 * conv::textByteLength(text)};
+    return {text, 11 * conversions::textByteLength(text)};
 }
 
 QByteArray progressText(const QByteArray& levelName, int drawn) {
     static const QByteArray middle = codec::cp(" 已抽取");
     static const QByteArray tail = codec::cp("名");
-    return levelName + middle + conv::numberToText(drawn) + tail;
+    return levelName + middle + conversions::numberToText(drawn) + tail;
 }
 
 } // namespace announce

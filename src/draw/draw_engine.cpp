@@ -45,19 +45,19 @@ void DrawEngine::loadPool(const QString& path) {
     continuePoolLoad(-1);
 }
 
-LevelSelection DrawEngine::selectLevel(const QByteArray& comboText) {
-    return m_levels.select(comboText);
+LevelSelection DrawEngine::selectLevel(const QByteArray& levelText) {
+    return m_levels.select(levelText);
 }
 
-StartCheck DrawEngine::startChecks(const QByteArray& comboText) {
+StartCheck DrawEngine::startChecks(const QByteArray& levelText) {
     if (m_pool.exceedsLimit())
-        return {StartCheck::Kind::TooManyEntries, drawmsg::tooManyEntries()};
-    if (auto refusal = m_levels.checkAvailableForDraw(comboText))
+        return {StartCheck::Kind::TooManyEntries, draw_messages::tooManyEntries()};
+    if (auto refusal = m_levels.checkAvailableForDraw(levelText))
         return {StartCheck::Kind::Refused, refusal};
     if (m_pool.isEmpty())
-        return {StartCheck::Kind::EmptyPool, drawmsg::poolEmpty()};
-    m_drawDesignated = m_levels.currentDesignatedWinners(comboText);
-    m_state.setPerDrawCount(m_levels.currentPerDrawCount(comboText));
+        return {StartCheck::Kind::EmptyPool, draw_messages::poolEmpty()};
+    m_drawDesignated = m_levels.currentDesignatedWinners(levelText);
+    m_state.setPerDrawCount(m_levels.currentPerDrawCount(levelText));
     return {};
 }
 
@@ -65,7 +65,7 @@ int DrawEngine::autoStopIntervalMs() const {
     const QByteArray text = m_settings.option(PrizeSettings::Option::AutoStop);
     if (text == "0")
         return 0;
-    return std::max(0, conv::truncToInt(conv::textToNumber(text) * 1000));
+    return std::max(0, conversions::truncToInt(conversions::textToNumber(text) * 1000));
 }
 
 QByteArray DrawEngine::rollingText(int perDrawCount, bool rowMode) {
@@ -84,22 +84,22 @@ QByteArray DrawEngine::rollingText() {
 }
 
 int DrawEngine::rollingLabelHeight(double fontPointSize) const {
-    return conv::floorToInt(fontPointSize * 1.8) * m_state.perDrawCount();
+    return conversions::floorToInt(fontPointSize * 1.8) * m_state.perDrawCount();
 }
 
-PickOutcome DrawEngine::pickWinners(const QByteArray& comboText) {
-    PickOutcome outcome = pickWinnersToBuffer(comboText);
+PickOutcome DrawEngine::pickWinners(const QByteArray& levelText) {
+    PickOutcome outcome = pickWinnersToBuffer(levelText);
     outcome.resultsWriteError = writeDrawResults();
     return outcome;
 }
 
-PickOutcome DrawEngine::pickWinnersToBuffer(const QByteArray& comboText) {
+PickOutcome DrawEngine::pickWinnersToBuffer(const QByteArray& levelText) {
     auto record = [&](const PickedWinner& winner) {
-        m_results.appendResult(winner.entry, comboText);
+        m_results.appendResult(winner.entry, levelText);
         m_unwrittenVersions.append(m_results.buffer().size());
     };
     const auto hasWon = [this](const QByteArray& entry) { return m_results.hasWinner(entry); };
-    return m_selection.pick(comboText, m_state.perDrawCount(), m_drawDesignated, record, hasWon);
+    return m_selection.pick(levelText, m_state.perDrawCount(), m_drawDesignated, record, hasWon);
 }
 
 std::optional<QString> DrawEngine::writeDrawResults() {

@@ -35,10 +35,11 @@ struct StartCheck {
     bool ok() const { return kind == Kind::Ok; }
 };
 
-// One draw, as the draw window's controller runs it (texts are code-page bytes):
-//   StartCheck check = engine.startChecks(comboText);      // show check.message unless ok()
+// One draw, as the draw window's controller runs it (texts are code-page bytes; levelText is the
+// level as the operator chose or typed it):
+//   StartCheck check = engine.startChecks(levelText);      // show check.message unless ok()
 //   while rolling: label = engine.rollingText();           // every scroll delay
-//   PickOutcome out = engine.pickWinnersToBuffer(comboText); // after the stop
+//   PickOutcome out = engine.pickWinnersToBuffer(levelText); // after the stop
 //   show out.winnerLabel, out.congratulation, out.progress and paint them;
 //   error = engine.writeDrawResults();
 //   out.poolExhausted and the error as message boxes; play the end sound.
@@ -71,18 +72,18 @@ class DrawEngine {
     int poolLoadPercent() const;
     void loadPool(const QString& path); // all at once
     // The encoding the last participant list was read in (the code page for any other source).
-    listenc::Encoding listEncoding() const { return m_listEncoding; }
+    text_encoding::Encoding listEncoding() const { return m_listEncoding; }
 
     // The selector's text changed.
-    LevelSelection selectLevel(const QByteArray& comboText);
+    LevelSelection selectLevel(const QByteArray& levelText);
     // Start-up and the settings save: the current quota follows the selected level's quota box.
-    void refreshCurrentQuota(const QByteArray& comboText) {
-        m_levels.refreshCurrentQuota(comboText);
+    void refreshCurrentQuota(const QByteArray& levelText) {
+        m_levels.refreshCurrentQuota(levelText);
     }
 
     // The checks of a draw start. On Ok the draw's per-draw count and designated winners are
     // fixed for the picking that follows.
-    StartCheck startChecks(const QByteArray& comboText);
+    StartCheck startChecks(const QByteArray& levelText);
     // The auto-stop timer's interval: seconds × 1000 unless the box holds exactly "0"; 0 means
     // no automatic stop.
     int autoStopIntervalMs() const;
@@ -95,7 +96,7 @@ class DrawEngine {
 
     // Picks the draw's winners after the rolling stopped. Every winner is logged and the
     // results file rewritten at once, one winner at a time.
-    PickOutcome pickWinners(const QByteArray& comboText);
+    PickOutcome pickWinners(const QByteArray& levelText);
 
     // The same in two steps, so that the window shows the winners before the disk is touched:
     // every winner enters the results buffer as it is picked, and writeDrawResults() then
@@ -103,7 +104,7 @@ class DrawEngine {
     // waiting for the disk in between), and waits for the disk once at the end. Returns the
     // file name and the reason when the last version could not be written; the buffer keeps
     // everything and the next write carries it.
-    PickOutcome pickWinnersToBuffer(const QByteArray& comboText);
+    PickOutcome pickWinnersToBuffer(const QByteArray& levelText);
     std::optional<QString> writeDrawResults();
 
   private:
@@ -115,7 +116,7 @@ class DrawEngine {
     ResultsLog m_results;
     WinnerSelection m_selection;
     std::unique_ptr<PoolLoader> m_loader;
-    listenc::Encoding m_listEncoding = listenc::Encoding::CodePage;
+    text_encoding::Encoding m_listEncoding = text_encoding::Encoding::CodePage;
     DesignatedWinners m_drawDesignated;
     QList<qsizetype> m_unwrittenVersions; // results buffer length after each picked winner
 };

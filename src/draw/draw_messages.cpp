@@ -3,7 +3,7 @@
 #include "draw/participant_pool.h"
 #include "platform/dialogs.h"
 
-namespace drawmsg {
+namespace draw_messages {
 
 namespace {
 const QString kInfoCaption = QStringLiteral("信息提示");
@@ -28,4 +28,4 @@ DrawMessage poolExhausted() {
     return {QStringLiteral("参与抽奖名单已经抽取完毕！"), msgbox::defaultCaption()};
 }
 
-} // namespace drawmsg
+} // namespace draw_messages

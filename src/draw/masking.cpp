@@ -17,8 +17,8 @@ double integerPart(double value) {
 
 QByteArray mask(const QByteArray& entry, const QByteArray& left, const QByteArray& right,
                 const QByteArray& replacement) {
-    const double l = conv::textToNumber(left);
-    const double r = conv::textToNumber(right);
+    const double l = conversions::textToNumber(left);
+    const double r = conversions::textToNumber(right);
     const double start = integerPart(l);
     const double count = integerPart(r - l + 1);
     const auto length = double(entry.size());

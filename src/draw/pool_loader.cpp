@@ -105,7 +105,7 @@ PoolLoader::PoolLoader(ParticipantPool& pool, QByteArray fileBytes, PoolFilter f
     if (origin == Origin::OwnFile)
         m_bytes = std::move(fileBytes);
     else
-        m_bytes = listenc::toCodePage(std::move(fileBytes), &m_encoding);
+        m_bytes = text_encoding::toCodePage(std::move(fileBytes), &m_encoding);
     const ByteSurvey bytes = survey(m_bytes);
     if (bytes.stopBytes)
         turnStopBytesIntoLineBreaks(m_bytes);

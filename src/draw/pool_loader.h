@@ -1,6 +1,6 @@
 #pragma once
 
-#include "draw/list_encoding.h"
+#include "platform/text_encoding.h"
 
 #include <QByteArray>
 #include <QList>
@@ -41,12 +41,12 @@ class PoolLoader {
 
     bool atEnd() const { return m_position >= m_bytes.size(); }
     int percentDone() const;
-    listenc::Encoding encoding() const { return m_encoding; }
+    text_encoding::Encoding encoding() const { return m_encoding; }
 
   private:
     ParticipantPool& m_pool;
     QByteArray m_bytes; // shares the pool's buffer
     PoolFilter m_filter;
     qsizetype m_position = 0;
-    listenc::Encoding m_encoding = listenc::Encoding::CodePage;
+    text_encoding::Encoding m_encoding = text_encoding::Encoding::CodePage;
 };

@@ -25,11 +25,11 @@ bool PrizeLevels::isCompleted(const QByteArray& text) const {
 // A quota such as "2.9" allows two winners: its whole part counts everywhere, so the level
 // also completes at two.
 int PrizeLevels::quota(int level) const {
-    return conv::truncToInt(conv::textToNumber(m_settings.quota(level)));
+    return conversions::truncToInt(conversions::textToNumber(m_settings.quota(level)));
 }
 
 int PrizeLevels::perDrawCount(int level) const {
-    return conv::textToInt(m_settings.perDraw(level));
+    return conversions::textToInt(m_settings.perDraw(level));
 }
 
 DesignatedWinners PrizeLevels::designated(int level) const {
@@ -40,7 +40,7 @@ DesignatedWinners PrizeLevels::designated(int level) const {
 LevelSelection PrizeLevels::select(const QByteArray& text) {
     LevelSelection result;
     if (isCompleted(text)) {
-        result.refusal = drawmsg::levelUnavailable();
+        result.refusal = draw_messages::levelUnavailable();
         result.nextWinnerNumber = m_state.nextWinnerNumber();
         result.progress = announce::progressLine(m_state.progressText());
         return result;
@@ -71,12 +71,12 @@ LevelSelection PrizeLevels::select(const QByteArray& text) {
 
 std::optional<DrawMessage> PrizeLevels::checkAvailableForDraw(const QByteArray& text) {
     if (isCompleted(text))
-        return drawmsg::levelUnavailable();
+        return draw_messages::levelUnavailable();
     if (text.isEmpty())
-        return drawmsg::noLevelChosen();
+        return draw_messages::noLevelChosen();
     if (m_state.nextWinnerNumber() > m_state.currentQuota()) {
         m_state.setFullMark(firstMatch(text), m_state.nextWinnerNumber() - 1);
-        return drawmsg::levelComplete();
+        return draw_messages::levelComplete();
     }
     return std::nullopt;
 }

@@ -54,7 +54,7 @@ PickOutcome WinnerSelection::pick(const QByteArray& levelName, int perDrawCount,
         outcome.winners.append(winner);
 
         if (m_pool.isEmpty()) {
-            outcome.poolExhausted = drawmsg::poolExhausted();
+            outcome.poolExhausted = draw_messages::poolExhausted();
             break;
         }
         if (m_state.nextWinnerNumber() >= quota + 1)

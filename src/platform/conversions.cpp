@@ -8,7 +8,7 @@
 #include <limits>
 #include <string_view>
 
-namespace conv {
+namespace conversions {
 namespace {
 
 bool isLeadByte(unsigned char c) {
@@ -209,4 +209,4 @@ QByteArray replaceRange(const QByteArray& text, int start, int length,
     return result;
 }
 
-} // namespace conv
+} // namespace conversions

@@ -3,7 +3,7 @@
 #include <QByteArray>
 
 // Conversions between code-page text and numbers, and byte-wise text helpers.
-namespace conv {
+namespace conversions {
 
 // Full-width digits, signs, points and letters map to ASCII first; then the longest leading
 // decimal number is parsed (blanks skipped, sign, digits, fraction, exponent). No number: 0.
@@ -31,4 +31,4 @@ QByteArray trimTrailingSpaces(const QByteArray& text);
 QByteArray replaceRange(const QByteArray& text, int start, int length,
                         const QByteArray& replacement);
 
-} // namespace conv
+} // namespace conversions

@@ -1,5 +1,8 @@
 #include "platform/event_folder.h"
 
+#include "platform/event_files.h"
+#include "platform/files.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -40,4 +43,10 @@ std::optional<EventFolder> EventFolder::fromArguments(const QStringList& argumen
         return std::nullopt;
     }
     return EventFolder(info.absoluteFilePath());
+}
+
+bool EventFolder::holdsEvent(const QString& dir) {
+    const EventFolder folder(dir);
+    return files::fileExists(folder.path(event_files::participantList())) ||
+           files::fileExists(folder.path(event_files::configuration()));
 }

@@ -24,6 +24,9 @@ class EventFolder {
     static std::optional<EventFolder> fromArguments(const QStringList& arguments,
                                                     const QString& executableDir, QString* error);
 
+    // A folder holds an event when it has the participant list or the settings file.
+    static bool holdsEvent(const QString& dir);
+
   private:
     QString m_dir;
 };

@@ -4,7 +4,7 @@
 #include "platform/event_folder.h"
 #include "platform/sound.h"
 
-namespace drawsounds {
+namespace draw_sounds {
 
 void startBackgroundTune(Sound& sound, const EventFolder& folder, bool tuneEnabled) {
     if (tuneEnabled)
@@ -15,4 +15,4 @@ void playEndSound(Sound& sound, const EventFolder& folder) {
     sound.playMp3(1, {folder.path(event_files::endSound())});
 }
 
-} // namespace drawsounds
+} // namespace draw_sounds

@@ -2,13 +2,25 @@
 
 #include "platform/event_files.h"
 #include "platform/files.h"
-#include "results/results_csv.h"
+#include "platform/text_codec.h"
 #include "results/results_table.h"
-#include "results/results_xlsx.h"
+#include "spreadsheet/csv_writer.h"
+#include "spreadsheet/xlsx_writer.h"
 
 #include <QFileInfo>
 
 namespace results_export {
+namespace {
+
+QByteArray csvOf(const results_table::Table& table) {
+    QByteArray csv = csv_writer::start();
+    csv += csv_writer::record(codec::toUnicodeEach(table.header()));
+    for (const results_table::Row& row : table.rows)
+        csv += csv_writer::record(codec::toUnicodeEach(table.cells(row)));
+    return csv;
+}
+
+} // namespace
 
 std::optional<Format> formatOf(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
@@ -43,16 +55,18 @@ bool write(const QByteArray& resultsText, const imported_columns::Table* columns
     case Format::Text:
         return files::writeFileBytes(path, resultsText, error);
     case Format::Csv:
-        return files::writeFileBytes(path, resultsCsv(results_table::build(resultsText, columns)),
+        return files::writeFileBytes(path, csvOf(results_table::build(resultsText, columns)),
                                      error);
     case Format::Xlsx:
         break;
     }
-    const results_table::Table table = results_table::build(resultsText, columns);
+    const xlsx_writer::Sheet sheet{QStringLiteral("抽奖结果"),
+                                   results_table::build(resultsText, columns).texts(),
+                                   results_table::kNumberColumn};
     return files::writeFileThrough(
         path,
-        [&table](const QString& temporary, QString* reason) {
-            return writeResultsXlsx(table, temporary, reason);
+        [&sheet](const QString& temporary, QString* reason) {
+            return xlsx_writer::write(sheet, temporary, reason);
         },
         error);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "participants/imported_columns.h"
 #include "platform/event_folder.h"
-#include "results/imported_columns.h"
 
 #include <QByteArray>
 #include <QString>

@@ -117,6 +117,15 @@ QList<QByteArray> Table::cells(const Row& row) const {
            QList<QByteArray>{row.forfeited ? forfeitStatus() : QByteArray()};
 }
 
+QList<QStringList> Table::texts() const {
+    QList<QStringList> texts;
+    texts.reserve(rows.size() + 1);
+    texts << codec::toUnicodeEach(header());
+    for (const Row& row : rows)
+        texts << codec::toUnicodeEach(cells(row));
+    return texts;
+}
+
 Table build(const QByteArray& resultsText, const imported_columns::Table* columns) {
     const QList<ResultsLog::Line> lines = ResultsLog::readLines(resultsText);
     const std::optional<imported_columns::Lookup> lookup = usableLookup(lines, columns);

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "results/imported_columns.h"
+#include "participants/imported_columns.h"
 
 #include <QByteArray>
 #include <QList>
+#include <QStringList>
 
 // The results as a table for HR: one row per winner with the level, the winner's number
 // within the level, the entry (split back into the spreadsheet columns an import joined it
@@ -28,6 +29,8 @@ struct Table {
     QList<QByteArray> header() const;
     // The texts of a row in the header's order (the number as digits, empty for 0).
     QList<QByteArray> cells(const Row& row) const;
+    // The header and then every row, as Unicode text, for a spreadsheet file.
+    QList<QStringList> texts() const;
 };
 
 // Where the winner's number stands in header() and cells().

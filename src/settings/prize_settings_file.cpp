@@ -43,7 +43,7 @@ using Field = PrizeSettings::LevelField;
 constexpr int kDefaultScrollDelayMs = 30;
 
 bool isTrue(const QByteArray& stored) {
-    return stored == conv::boolToText(true);
+    return stored == conversions::boolToText(true);
 }
 
 QByteArray line(const ConfigKey& key, const QByteArray& value) {
@@ -59,7 +59,7 @@ class KeyWriter {
         if (!m_config.write(key, value, &error) && m_error.isEmpty())
             m_error = error.isEmpty() ? m_config.path() : error;
     }
-    void boolean(const ConfigKey& key, bool value) { text(key, conv::boolToText(value)); }
+    void boolean(const ConfigKey& key, bool value) { text(key, conversions::boolToText(value)); }
     QString error() const { return m_error; }
 
   private:
@@ -106,7 +106,7 @@ bool applyDrawOptions(const ConfigFile& config, PrizeSettings& settings, DrawSta
     if (speed.isEmpty()) {
         state.setScrollDelay(kDefaultScrollDelayMs);
     } else {
-        state.setScrollDelay(conv::textToInt(speed));
+        state.setScrollDelay(conversions::textToInt(speed));
         settings.setOption(Option::ScrollSpeed, speed);
     }
 
@@ -129,8 +129,8 @@ QSize applyPictureSize(const ConfigFile& config, PrizeSettings& settings) {
         settings.setOption(Option::PictureWidth, width);
         settings.setOption(Option::PictureHeight, config.read(keys::kPictureHeight));
     }
-    return QSize(conv::textToInt(settings.option(Option::PictureWidth)),
-                 conv::textToInt(settings.option(Option::PictureHeight)));
+    return QSize(conversions::textToInt(settings.option(Option::PictureWidth)),
+                 conversions::textToInt(settings.option(Option::PictureHeight)));
 }
 
 // Every value is written exactly as typed; nothing is validated.
@@ -174,11 +174,11 @@ QByteArray freshConfigText(const InitialisationValues& values) {
 bool writeInitialOptions(ConfigFile& config, const InitialisationValues& values, QString* reason) {
     const std::pair<ConfigKey, QByteArray> options[] = {
         {keys::kScrollSpeed, values.scrollSpeed},
-        {keys::kAllowRepeats, conv::boolToText(values.allowRepeats)},
+        {keys::kAllowRepeats, conversions::boolToText(values.allowRepeats)},
         {keys::kPictureWidth, values.pictureWidth},
         {keys::kPictureHeight, values.pictureHeight},
-        {keys::kHideButtons, conv::boolToText(values.hideButtons)},
-        {keys::kMaskEnabled, conv::boolToText(values.maskEnabled)},
+        {keys::kHideButtons, conversions::boolToText(values.hideButtons)},
+        {keys::kMaskEnabled, conversions::boolToText(values.maskEnabled)},
         {keys::kMaskLeft, values.maskLeft},
         {keys::kMaskRight, values.maskRight},
         {keys::kMaskChars, values.maskChars}};

@@ -70,7 +70,7 @@ std::span<const Element> restoreOrder() {
 int scaled(int saved, int savedExtent, int currentExtent) {
     if (savedExtent <= 0)
         return saved;
-    return conv::floorToInt(double(saved) / double(savedExtent) * double(currentExtent));
+    return conversions::floorToInt(double(saved) / double(savedExtent) * double(currentExtent));
 }
 
 std::vector<Position> restoredPositions(const ConfigFile& config, QSize screen) {

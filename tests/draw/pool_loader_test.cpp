@@ -1,10 +1,10 @@
 #include "draw/draw_engine.h"
-#include "draw/list_encoding.h"
 #include "draw/participant_pool.h"
 #include "draw/pool_loader.h"
 #include "draw/prize_settings.h"
 #include "platform/event_files.h"
 #include "platform/text_codec.h"
+#include "platform/text_encoding.h"
 #include "support/fakes.h"
 #include "support/temp_event_folder.h"
 
@@ -100,7 +100,7 @@ TEST(PoolLoaderTest, FilterComesFromAllTwentyFourDesignatedBoxes) {
 TEST(PoolLoaderTest, Utf8ListsAreConvertedToTheCodePage) {
     const QByteArray utf8 = QByteArray("张三\r\n李四 13800000000\r\nBob\r\n");
     const Entries expected{cp("张三"), cp("李四 13800000000"), "Bob"};
-    listenc::Encoding encoding{};
+    text_encoding::Encoding encoding{};
     {
         ParticipantPool pool;
         PoolLoader loader(pool, utf8, {});
@@ -108,7 +108,7 @@ TEST(PoolLoaderTest, Utf8ListsAreConvertedToTheCodePage) {
         encoding = loader.encoding();
         EXPECT_EQ(entries(pool), expected);
     }
-    EXPECT_EQ(encoding, listenc::Encoding::Utf8);
+    EXPECT_EQ(encoding, text_encoding::Encoding::Utf8);
     EXPECT_EQ(load("\xEF\xBB\xBF" + utf8), expected) << "with a byte-order mark";
     EXPECT_EQ(load("\xEF\xBB\xBF"
                    "abc\n"),
@@ -131,12 +131,13 @@ TEST(PoolLoaderTest, CharactersOutsideGbkSurviveTheConversion) {
 }
 
 TEST(ListEncodingTest, BrokenUtf8IsNeverUtf8) {
-    using listenc::Encoding;
+    using text_encoding::Encoding;
     // Truncated sequence, overlong form, surrogate, beyond U+10FFFF, GBK for 中国人.
     for (const char* bytes :
          {"\xE5\xBC", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xD6\xD0\xB9\xFA\xC8\xCB"})
-        EXPECT_EQ(listenc::detect(bytes), Encoding::CodePage) << QByteArray(bytes).toHex().data();
-    EXPECT_EQ(listenc::detect(QByteArray(1000, 'a') + "\xE5\xBC"), Encoding::CodePage);
+        EXPECT_EQ(text_encoding::detect(bytes), Encoding::CodePage)
+            << QByteArray(bytes).toHex().data();
+    EXPECT_EQ(text_encoding::detect(QByteArray(1000, 'a') + "\xE5\xBC"), Encoding::CodePage);
 }
 
 // Real-looking lists both ways. GBK names such as 郑伟 (D6 A3 CE B0) are valid UTF-8 by chance
@@ -144,7 +145,7 @@ TEST(ListEncodingTest, BrokenUtf8IsNeverUtf8) {
 struct EncodingCase {
     const char* name;
     QByteArray bytes;
-    listenc::Encoding expected;
+    text_encoding::Encoding expected;
 };
 
 QByteArray repeated(const QByteArray& lines, int times) {
@@ -158,14 +159,14 @@ class ListEncodingRule : public ::testing::TestWithParam<EncodingCase> {};
 
 TEST_P(ListEncodingRule, DetectsTheEncodingTheListWasWrittenIn) {
     const EncodingCase& c = GetParam();
-    EXPECT_EQ(listenc::detect(c.bytes), c.expected);
+    EXPECT_EQ(text_encoding::detect(c.bytes), c.expected);
     // Whatever was detected, the loaded entries read back as the names that were written.
-    if (c.expected == listenc::Encoding::CodePage) {
-        EXPECT_EQ(listenc::toCodePage(c.bytes), c.bytes);
+    if (c.expected == text_encoding::Encoding::CodePage) {
+        EXPECT_EQ(text_encoding::toCodePage(c.bytes), c.bytes);
     }
 }
 
-using listenc::Encoding;
+using text_encoding::Encoding;
 const QByteArray kGbkNames = cp("郑伟\r\n谢平\r\n叶强\r\n袁平\r\n");
 const QByteArray kUtf8Names = QByteArray("张三\r\n李四\r\n王五\r\n郑伟\r\n");
 

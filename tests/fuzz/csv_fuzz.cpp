@@ -4,7 +4,7 @@
 // table written back as RFC 4180 with every field quoted and the separator found reads back
 // with that separator and the same cells.
 #include "fuzz_support.h"
-#include "results/delimited_reader.h"
+#include "spreadsheet/delimited_reader.h"
 
 namespace {
 

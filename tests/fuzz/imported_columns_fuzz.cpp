@@ -3,7 +3,7 @@
 // table, with the line breaks inside a value (a hand edit) turned into spaces; and any table
 // of values encodes to a record that decodes back to it in the same way.
 #include "fuzz_support.h"
-#include "results/imported_columns.h"
+#include "participants/imported_columns.h"
 
 namespace {
 

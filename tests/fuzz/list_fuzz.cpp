@@ -3,12 +3,11 @@
 // non-empty lines of the file (after the encoding rule), in order; a code-page list is taken
 // byte for byte; a list read as UTF-8 is valid UTF-8 and every entry is text of the file. The
 // UTF-8 check agrees with a plain reading of RFC 3629.
-#include "draw/list_encoding.h"
 #include "draw/participant_pool.h"
 #include "draw/pool_loader.h"
 #include "fuzz_support.h"
 #include "platform/text_codec.h"
-#include "platform/utf8_evidence.h"
+#include "platform/text_encoding.h"
 
 #include <QStringDecoder>
 
@@ -71,9 +70,9 @@ QList<QByteArray> referenceEntries(QByteArray text, const PoolFilter& filter) {
 
 void checkEncodingRule(const QByteArray& file) {
     const bool valid = referenceValidUtf8(file);
-    FUZZ_CHECK(utf8evidence::isValidUtf8(file.constData(), file.size()) == valid);
-    FUZZ_CHECK(!utf8evidence::isChineseUtf8(file) || valid);
-    if (listenc::detect(file) == listenc::Encoding::Utf8)
+    FUZZ_CHECK(text_encoding::isValidUtf8(file.constData(), file.size()) == valid);
+    FUZZ_CHECK(!text_encoding::isChineseUtf8(file) || valid);
+    if (text_encoding::detect(file) == text_encoding::Encoding::Utf8)
         FUZZ_CHECK(referenceValidUtf8(file.startsWith(kBom) ? file.mid(3) : file));
 }
 
@@ -114,9 +113,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(loader.atEnd() && loader.percentDone() == 100);
 
     checkEncodingRule(file);
-    const bool readAsUtf8 = loader.encoding() == listenc::Encoding::Utf8;
+    const bool readAsUtf8 = loader.encoding() == text_encoding::Encoding::Utf8;
     FUZZ_CHECK(!readAsUtf8 || origin == PoolLoader::Origin::ParticipantList);
-    const QByteArray codePage = readAsUtf8 ? listenc::toCodePage(file) : file;
+    const QByteArray codePage = readAsUtf8 ? text_encoding::toCodePage(file) : file;
     const QList<QByteArray> expected = referenceEntries(codePage, filter);
     FUZZ_CHECK(pool.count() == expected.size());
     for (int i = 0; i < pool.count(); ++i)

@@ -17,14 +17,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray masked = masking::mask(entry, left, right, replacement);
 
     // Where the replacement goes: the left position, clipped to the entry.
-    const double start = std::trunc(conv::textToNumber(left));
+    const double start = std::trunc(conversions::textToNumber(left));
     const auto position = qsizetype(std::clamp(start - 1, 0.0, double(entry.size())));
     const qsizetype removed = entry.size() + replacement.size() - masked.size();
     FUZZ_CHECK(removed >= 0 && removed <= entry.size() - position);
     FUZZ_CHECK(masked == entry.left(position) + replacement + entry.mid(position + removed));
 
     // How many bytes go: right - left + 1, none when that is below zero, at most the rest.
-    const double count = std::trunc(conv::textToNumber(right) - conv::textToNumber(left) + 1);
+    const double count =
+        std::trunc(conversions::textToNumber(right) - conversions::textToNumber(left) + 1);
     const double expected = std::clamp(count, 0.0, double(entry.size() - position));
     FUZZ_CHECK(double(removed) == expected);
     return 0;

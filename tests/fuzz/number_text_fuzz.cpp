@@ -31,15 +31,15 @@ bool isAscii(const QByteArray& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray text(reinterpret_cast<const char*>(data), qsizetype(size));
-    const double value = conv::textToNumber(text);
+    const double value = conversions::textToNumber(text);
     FUZZ_CHECK(std::isfinite(value));
-    FUZZ_CHECK(conv::textToInt(text) == conv::truncToInt(value));
-    FUZZ_CHECK(conv::floorToInt(value) <= conv::truncToInt(value) || value < 0);
+    FUZZ_CHECK(conversions::textToInt(text) == conversions::truncToInt(value));
+    FUZZ_CHECK(conversions::floorToInt(value) <= conversions::truncToInt(value) || value < 0);
 
-    const double again = conv::textToNumber(conv::numberToText(value));
+    const double again = conversions::textToNumber(conversions::numberToText(value));
     FUZZ_CHECK(std::fabs(again - value) <= std::max(std::fabs(value) * 1e-12, 1e-300));
 
     if (isAscii(text))
-        FUZZ_CHECK(conv::textToNumber(toFullWidth(text)) == value);
+        FUZZ_CHECK(conversions::textToNumber(toFullWidth(text)) == value);
     return 0;
 }

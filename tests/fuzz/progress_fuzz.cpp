@@ -2,13 +2,13 @@
 // to hand editing between two days of an event. Any bytes load and resume without fault; the
 // counts resume as their number texts read; a save of what was resumed, resumed again, gives
 // back the same pool and counts, and 进度.txt then holds every entry followed by CR LF.
-#include "app/progress_file.h"
 #include "config/config_file.h"
 #include "config/config_keys.h"
 #include "draw/draw_state.h"
 #include "draw/participant_pool.h"
 #include "draw/pool_loader.h"
 #include "draw/results_log.h"
+#include "event/progress_file.h"
 #include "fuzz_support.h"
 #include "platform/conversions.h"
 #include "platform/event_files.h"
@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     resume(folder, config, first);
     for (int level = 1; level <= DrawState::kLevels; ++level)
         FUZZ_CHECK(first.state.drawnCount(level) ==
-                   conv::textToInt(config.read(keys::kDrawnCount[level - 1])));
+                   conversions::textToInt(config.read(keys::kDrawnCount[level - 1])));
 
     QString error;
     FUZZ_CHECK(progress_file::save(folder, config, first.state, first.pool, &error));

@@ -2,7 +2,7 @@
 // Any bytes decode without fault as a state or a pool file or are refused; a record built from
 // the input decodes to exactly what was encoded; the same record cut short is always refused,
 // and with a flipped bit it is refused or decodes without fault.
-#include "app/recovery_format.h"
+#include "event/recovery_format.h"
 #include "fuzz_support.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // bytes of the .xlsx file, the read ends with a table of the chosen sheet or a refusal with a
 // reason, and every cell of the table it gives can be read.
 #include "fuzz_support.h"
-#include "results/xlsx_reader.h"
+#include "spreadsheet/xlsx_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Input input(data, size);

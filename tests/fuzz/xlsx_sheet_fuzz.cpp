@@ -3,9 +3,9 @@
 // parsers end with a table or an error, and a worksheet fed in chunks of any size reads
 // exactly as the same worksheet fed whole.
 #include "fuzz_support.h"
-#include "results/xlsx_shared_strings.h"
-#include "results/xlsx_sheet_parser.h"
-#include "results/xlsx_values.h"
+#include "spreadsheet/xlsx_shared_strings.h"
+#include "spreadsheet/xlsx_sheet_parser.h"
+#include "spreadsheet/xlsx_values.h"
 
 namespace {
 

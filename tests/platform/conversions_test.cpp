@@ -67,56 +67,56 @@ TEST(TextToNumber, ParsesTheLongestLeadingNumber) {
         {"123456789e-330", 1.23456789e-322},
     };
     for (const Case& c : cases)
-        EXPECT_DOUBLE_EQ(conv::textToNumber(cp(c.text)), c.expected) << c.text;
+        EXPECT_DOUBLE_EQ(conversions::textToNumber(cp(c.text)), c.expected) << c.text;
 }
 
 TEST(NumberToText, UsesPlainIntegersAndThirteenSignificantDigits) {
-    EXPECT_EQ(conv::numberToText(30), "30");
-    EXPECT_EQ(conv::numberToText(-7), "-7");
-    EXPECT_EQ(conv::numberToText(30.0), "30");
-    EXPECT_EQ(conv::numberToText(1.0), "1");
-    EXPECT_EQ(conv::numberToText(0.5), "0.5");
-    EXPECT_EQ(conv::numberToText(1e20), "1e+20");
-    EXPECT_EQ(conv::numberToText(1.0 / 3.0), "0.3333333333333");
-    EXPECT_EQ(conv::boolToText(true), cp("真"));
-    EXPECT_EQ(conv::boolToText(false), cp("假"));
+    EXPECT_EQ(conversions::numberToText(30), "30");
+    EXPECT_EQ(conversions::numberToText(-7), "-7");
+    EXPECT_EQ(conversions::numberToText(30.0), "30");
+    EXPECT_EQ(conversions::numberToText(1.0), "1");
+    EXPECT_EQ(conversions::numberToText(0.5), "0.5");
+    EXPECT_EQ(conversions::numberToText(1e20), "1e+20");
+    EXPECT_EQ(conversions::numberToText(1.0 / 3.0), "0.3333333333333");
+    EXPECT_EQ(conversions::boolToText(true), cp("真"));
+    EXPECT_EQ(conversions::boolToText(false), cp("假"));
 }
 
 TEST_F(CommaDecimalLocale, NumbersStillUseThePoint) {
-    EXPECT_EQ(conv::textToNumber("0.5"), 0.5);
-    EXPECT_EQ(conv::textToNumber(cp("－１２．５ｅ１")), -125);
-    EXPECT_EQ(conv::textToNumber("0,5"), 0) << "a comma ends the number";
-    EXPECT_EQ(conv::textToInt("2.9"), 2);
-    EXPECT_EQ(conv::numberToText(0.5), "0.5");
-    EXPECT_EQ(conv::numberToText(-1234.25), "-1234.25");
-    EXPECT_EQ(conv::numberToText(1.0 / 3.0), "0.3333333333333");
+    EXPECT_EQ(conversions::textToNumber("0.5"), 0.5);
+    EXPECT_EQ(conversions::textToNumber(cp("－１２．５ｅ１")), -125);
+    EXPECT_EQ(conversions::textToNumber("0,5"), 0) << "a comma ends the number";
+    EXPECT_EQ(conversions::textToInt("2.9"), 2);
+    EXPECT_EQ(conversions::numberToText(0.5), "0.5");
+    EXPECT_EQ(conversions::numberToText(-1234.25), "-1234.25");
+    EXPECT_EQ(conversions::numberToText(1.0 / 3.0), "0.3333333333333");
 }
 
 TEST(IntegerConversion, TruncatesOrFloorsAndStaysInRange) {
-    EXPECT_EQ(conv::truncToInt(2.9), 2);
-    EXPECT_EQ(conv::truncToInt(-2.9), -2);
-    EXPECT_EQ(conv::floorToInt(-1.5), -2);
-    EXPECT_EQ(conv::floorToInt(444.21), 444);
-    EXPECT_EQ(conv::truncToInt(1920 + 4.0), 1924);
-    EXPECT_EQ(conv::truncToInt(1e20), 2147483647);
-    EXPECT_EQ(conv::truncToInt(-1e20), -2147483647 - 1);
-    EXPECT_EQ(conv::truncToInt(std::nan("")), 0);
-    EXPECT_EQ(conv::textToInt("12.9ms"), 12);
-    EXPECT_EQ(conv::textToInt("-2.9"), -2);
-    EXPECT_EQ(conv::textToInt("abc"), 0);
-    EXPECT_TRUE(conv::nearlyEqual(5.0, 5.00000005));
-    EXPECT_FALSE(conv::nearlyEqual(5.0, 5.0000002));
+    EXPECT_EQ(conversions::truncToInt(2.9), 2);
+    EXPECT_EQ(conversions::truncToInt(-2.9), -2);
+    EXPECT_EQ(conversions::floorToInt(-1.5), -2);
+    EXPECT_EQ(conversions::floorToInt(444.21), 444);
+    EXPECT_EQ(conversions::truncToInt(1920 + 4.0), 1924);
+    EXPECT_EQ(conversions::truncToInt(1e20), 2147483647);
+    EXPECT_EQ(conversions::truncToInt(-1e20), -2147483647 - 1);
+    EXPECT_EQ(conversions::truncToInt(std::nan("")), 0);
+    EXPECT_EQ(conversions::textToInt("12.9ms"), 12);
+    EXPECT_EQ(conversions::textToInt("-2.9"), -2);
+    EXPECT_EQ(conversions::textToInt("abc"), 0);
+    EXPECT_TRUE(conversions::nearlyEqual(5.0, 5.00000005));
+    EXPECT_FALSE(conversions::nearlyEqual(5.0, 5.0000002));
 }
 
 TEST(TrimTrailingSpaces, RemovesAsciiAndFullWidthSpacesOnly) {
-    EXPECT_EQ(conv::trimTrailingSpaces(cp("甲乙    ")), cp("甲乙"));
-    EXPECT_EQ(conv::trimTrailingSpaces(cp("甲乙　 　")), cp("甲乙"));
-    EXPECT_EQ(conv::trimTrailingSpaces(cp("甲\r\n")), cp("甲\r\n"));
-    EXPECT_EQ(conv::trimTrailingSpaces(""), "");
-    EXPECT_EQ(conv::trimTrailingSpaces("   "), "");
+    EXPECT_EQ(conversions::trimTrailingSpaces(cp("甲乙    ")), cp("甲乙"));
+    EXPECT_EQ(conversions::trimTrailingSpaces(cp("甲乙　 　")), cp("甲乙"));
+    EXPECT_EQ(conversions::trimTrailingSpaces(cp("甲\r\n")), cp("甲\r\n"));
+    EXPECT_EQ(conversions::trimTrailingSpaces(""), "");
+    EXPECT_EQ(conversions::trimTrailingSpaces("   "), "");
     // "、" is A1 A2 and "　" is A1 A1: a character ending in A1 next to a space is kept whole.
     const QByteArray tricky = QByteArray("\xB0\xA1", 2) + QByteArray("\xA1\xA1", 2);
-    EXPECT_EQ(conv::trimTrailingSpaces(tricky), QByteArray("\xB0\xA1", 2));
+    EXPECT_EQ(conversions::trimTrailingSpaces(tricky), QByteArray("\xB0\xA1", 2));
 }
 
 TEST(ReplaceRange, DeletesBytesAtAOneBasedPositionThenInserts) {
@@ -138,7 +138,7 @@ TEST(ReplaceRange, DeletesBytesAtAOneBasedPositionThenInserts) {
         {"", 1, 1, "X", "X"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(conv::replaceRange(c.text, c.start, c.length, c.replacement), c.expected)
+        EXPECT_EQ(conversions::replaceRange(c.text, c.start, c.length, c.replacement), c.expected)
             << c.text << " " << c.start << " " << c.length;
-    EXPECT_EQ(conv::textByteLength(cp("一等奖 已抽取3名")), 16);
+    EXPECT_EQ(conversions::textByteLength(cp("一等奖 已抽取3名")), 16);
 }

@@ -7,9 +7,9 @@
 TEST(DrawSounds, TheTuneLoopsFromTheWavFolderOnlyWhenEnabled) {
     TempEventFolder temp;
     FakeSound sound;
-    drawsounds::startBackgroundTune(sound, temp.folder(), false);
+    draw_sounds::startBackgroundTune(sound, temp.folder(), false);
     EXPECT_TRUE(sound.calls.isEmpty());
-    drawsounds::startBackgroundTune(sound, temp.folder(), true);
+    draw_sounds::startBackgroundTune(sound, temp.folder(), true);
     ASSERT_EQ(sound.calls.size(), 1);
     EXPECT_EQ(sound.calls[0].count, -1);
     EXPECT_EQ(sound.calls[0].files, QStringList{temp.dir() + "/wav/bjyy.mp3"});
@@ -18,7 +18,7 @@ TEST(DrawSounds, TheTuneLoopsFromTheWavFolderOnlyWhenEnabled) {
 TEST(DrawSounds, TheEndSoundPlaysOnce) {
     TempEventFolder temp;
     FakeSound sound;
-    drawsounds::playEndSound(sound, temp.folder());
+    draw_sounds::playEndSound(sound, temp.folder());
     ASSERT_EQ(sound.calls.size(), 1);
     EXPECT_EQ(sound.calls[0].count, 1);
     EXPECT_EQ(sound.calls[0].files, QStringList{temp.dir() + QStringLiteral("/wav/结束.mp3")});

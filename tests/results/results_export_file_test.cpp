@@ -1,7 +1,7 @@
 #include "platform/event_files.h"
 #include "platform/text_codec.h"
 #include "results/results_export_file.h"
-#include "results/text_width.h"
+#include "spreadsheet/text_width.h"
 #include "support/read_only_folder.h"
 #include "support/spreadsheet_readback.h"
 #include "support/temp_event_folder.h"

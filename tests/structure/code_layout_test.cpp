@@ -1,13 +1,14 @@
+#include "dependency_table.h"
 #include "source_tree.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QMap>
-#include <QSet>
 #include <gtest/gtest.h>
 
 // How the code is laid out, checked on the source files themselves: logic stays free of widgets,
-// subsystems depend one way, files and functions stay small, and features reach menu entries by
-// name.
+// subsystems include only what the code map's table allows, files and functions stay small, and
+// features reach menu entries by name.
 using source_tree::SourceFile;
 
 namespace {
@@ -31,20 +32,16 @@ bool isWidgetHeader(const QString& include) {
     return QFileInfo::exists(QStringLiteral(SORTILO_QT_WIDGETS_DIR "/") + name);
 }
 
-// Which subsystem includes which, with one including file as the example for each pair.
-QMap<QPair<QString, QString>, QString> subsystemIncludes() {
-    QMap<QPair<QString, QString>, QString> edges;
-    for (const SourceFile& file : source_tree::filesUnder(QStringLiteral("src"))) {
-        const QString from = source_tree::subsystemOf(file.path);
-        for (const QString& include : source_tree::includesOf(file)) {
-            if (include.startsWith(u'<') || !include.contains(u'/'))
-                continue;
-            const QString to = include.section(u'/', 0, 0);
-            if (to != from)
-                edges.insert({from, to}, file.path + QStringLiteral(" -> ") + include);
-        }
-    }
-    return edges;
+dependency_table::Table codeMapTable() {
+    QFile codeMap(QStringLiteral(SORTILO_SOURCE_DIR "/docs/architecture.md"));
+    if (!codeMap.open(QIODevice::ReadOnly))
+        return {};
+    return dependency_table::parse(QString::fromUtf8(codeMap.readAll()).split(u'\n'));
+}
+
+QStringList subsystemFolders() {
+    return QDir(QStringLiteral(SORTILO_SOURCE_DIR "/src"))
+        .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
 }
 
 } // namespace
@@ -71,14 +68,66 @@ TEST(CodeLayoutTest, LogicFilesIncludeNoWidgetAndNoUiHeader) {
     }
 }
 
-TEST(CodeLayoutTest, NoTwoSubsystemsIncludeEachOther) {
-    const auto edges = subsystemIncludes();
-    ASSERT_FALSE(edges.isEmpty());
-    for (auto it = edges.cbegin(); it != edges.cend(); ++it) {
-        const QPair<QString, QString> back{it.key().second, it.key().first};
-        EXPECT_FALSE(edges.contains(back))
-            << it.value().toStdString() << " and " << edges.value(back).toStdString();
+TEST(CodeLayoutTest, EveryIncludeBetweenSubsystemsIsAllowedByTheCodeMap) {
+    const dependency_table::Table table = codeMapTable();
+    ASSERT_TRUE(table.contains(QStringLiteral("platform")));
+    const QStringList forbidden =
+        dependency_table::forbiddenIncludes(source_tree::filesUnder(QStringLiteral("src")), table);
+    EXPECT_TRUE(forbidden.isEmpty()) << "not in docs/architecture.md's table:\n"
+                                     << forbidden.join(u'\n').toStdString();
+}
+
+TEST(CodeLayoutTest, TheAllowedIncludesHaveNoCycle) {
+    const dependency_table::Table table = codeMapTable();
+    ASSERT_FALSE(table.isEmpty());
+    EXPECT_EQ(dependency_table::cycleIn(table).toStdString(), "");
+}
+
+TEST(CodeLayoutTest, EverySubsystemFolderHasARowAndEveryRowAFolder) {
+    const dependency_table::Table table = codeMapTable();
+    const QStringList folders = subsystemFolders();
+    ASSERT_FALSE(folders.isEmpty());
+    for (const QString& folder : folders)
+        EXPECT_TRUE(table.contains(folder)) << folder.toStdString() << " has no row";
+    for (auto it = table.cbegin(); it != table.cend(); ++it) {
+        // A row waits for its folder only while the code map says it is to come.
+        EXPECT_NE(folders.contains(it.key()), it.value().toCome) << it.key().toStdString();
+        for (const QString& allowed : it.value().allowed)
+            EXPECT_TRUE(table.contains(allowed))
+                << it.key().toStdString() << " -> " << allowed.toStdString();
     }
+}
+
+TEST(CodeLayoutTest, TheTableCheckFindsWhatTheTableDoesNotAllow) {
+    const QStringList codeMap{QStringLiteral("| `src/remote/` | To come: the phone. |"),
+                              QStringLiteral("## Allowed includes"),
+                              QStringLiteral("| Subsystem | May include |"),
+                              QStringLiteral("|---|---|"),
+                              QStringLiteral("| `draw` | `config`, `platform` |"),
+                              QStringLiteral("| `remote` | `draw`, `platform` |"),
+                              QStringLiteral("| `config` | `platform` |"),
+                              QStringLiteral("| `platform` | — |"),
+                              QStringLiteral("## Names"),
+                              QStringLiteral("| `results` | `draw` |")};
+    const dependency_table::Table table = dependency_table::parse(codeMap);
+    EXPECT_EQ(table.keys(), (QStringList{"config", "draw", "platform", "remote"}));
+    EXPECT_TRUE(table.value(QStringLiteral("remote")).toCome);
+    EXPECT_FALSE(table.value(QStringLiteral("draw")).toCome);
+
+    const source_tree::SourceFile engine{
+        QStringLiteral("src/draw/engine.cpp"),
+        {QStringLiteral("#include \"draw/engine.h\""), QStringLiteral("#include \"config/keys.h\""),
+         QStringLiteral("#include \"results/log.h\""), QStringLiteral("#include <QString>")}};
+    const source_tree::SourceFile stray{QStringLiteral("src/stray/a.cpp"),
+                                        {QStringLiteral("#include \"platform/files.h\"")}};
+    EXPECT_EQ(dependency_table::forbiddenIncludes({engine, stray}, table),
+              (QStringList{"src/draw/engine.cpp -> results/log.h",
+                           "src/stray/a.cpp -> platform/files.h"}));
+
+    EXPECT_EQ(dependency_table::cycleIn(table).toStdString(), "");
+    dependency_table::Table ring = table;
+    ring[QStringLiteral("config")].allowed << QStringLiteral("draw");
+    EXPECT_EQ(dependency_table::cycleIn(ring), QStringLiteral("config -> draw -> config"));
 }
 
 TEST(CodeLayoutTest, FilesStaySmall) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "results/cell_table.h"
+#include "spreadsheet/cell_table.h"
 
 #include <QList>
 #include <QStringList>

@@ -3,6 +3,8 @@
 #include "app/ui/cjk_fonts.h"
 #include "app/ui/draw_program.h"
 #include "app/ui/lifecycle.h"
+#include "console/ui/console_controller.h"
+#include "console/ui/console_window.h"
 #include "platform/dialogs.h"
 #include "platform/event_folder.h"
 #include "stage/ui/draw_window.h"
@@ -17,6 +19,8 @@ App::App(const EventFolder& folder)
     : m_program(std::make_unique<DrawProgram>(
           folder, Services{m_dialogs, m_clock, m_sound, m_printer, m_shell})) {
     m_dialogs.setOwner(&m_program->window());
+    // While the console is up, every dialog opens over it and never on the projector.
+    m_dialogs.setOperatorSurface(&m_program->console().window());
 }
 
 DrawWindow& App::window() {
@@ -44,10 +48,16 @@ void App::prepareApplication() {
 }
 
 void App::start() {
+    // On an extended desktop the console comes first, so that even the start-up questions
+    // (resume, recovery) open on the operator's screen.
+    m_program->console().openForSeveralScreens();
     if (!m_program->lifecycle().start())
         return; // the program has ended
     // The start-up gave the hidden window its size mode (full screen or windowed).
     window().show();
     window().activateWindow();
     window().raise();
+    // The operator goes on working in the console; the show only shows.
+    if (m_program->console().window().isVisible())
+        m_program->console().window().activateWindow();
 }

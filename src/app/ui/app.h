@@ -12,9 +12,8 @@
 class DrawProgram;
 class DrawWindow;
 
-// The program: the platform services and the draw window with everything attached to it.
-// Feature controllers are created here, after the window, and connect to its controls, menu
-// entries and signals.
+// The program as it runs: the Qt implementations of the platform services and the DrawProgram
+// built on them, which makes the draw window and attaches the feature controllers to it.
 class App {
   public:
     explicit App(const EventFolder& folder);

@@ -1,23 +1,26 @@
 #include "app/ui/draw_program.h"
 
 #include "app/lifecycle_texts.h"
-#include "app/recovery_recorder.h"
 #include "app/ui/lifecycle.h"
+#include "console/ui/console_controller.h"
 #include "draw/draw_engine.h"
 #include "draw/ui/draw_cycle.h"
+#include "event/recovery_recorder.h"
+#include "participants/ui/list_import_controller.h"
 #include "platform/dialogs.h"
 #include "platform/event_files.h"
-#include "results/ui/forfeit_command.h"
-#include "results/ui/list_import_command.h"
-#include "results/ui/records_connector.h"
-#include "results/ui/results_export.h"
-#include "settings/ui/appearance_commands.h"
-#include "settings/ui/font_commands.h"
-#include "settings/ui/prize_panel_connector.h"
-#include "settings/ui/title_inputs.h"
+#include "presentation/ui/celebration_controller.h"
+#include "results/ui/forfeit_controller.h"
+#include "results/ui/results_export_controller.h"
+#include "results/ui/results_window_controller.h"
+#include "settings/ui/appearance_controller.h"
+#include "settings/ui/font_controller.h"
+#include "settings/ui/initialisation_controller.h"
+#include "settings/ui/prize_panel_controller.h"
+#include "settings/ui/title_controller.h"
 #include "stage/ui/announcement_area.h"
 #include "stage/ui/draw_window.h"
-#include "stage/ui/layout_editor.h"
+#include "stage/ui/layout_controller.h"
 
 #include <QAction>
 
@@ -26,37 +29,53 @@ DrawProgram::DrawProgram(const EventFolder& folder, Services services)
       m_libraryRandom(services.clock),
       m_engine(std::make_unique<DrawEngine>(m_prizeSettings, m_folder, services.clock)),
       m_window(std::make_unique<DrawWindow>()) {
-    m_prizePanel = std::make_unique<PrizePanelConnector>(
-        *m_window, m_prizeSettings, m_libraryRandom, m_config, m_folder, services);
+    m_celebration = CelebrationController::overDrawWindow(
+        *m_window, [this] { return m_prizeSettings.flag(PrizeSettings::Flag::DisableEffects); },
+        m_libraryRandom);
+    m_prizePanel = std::make_unique<PrizePanelController>(
+        *m_window, m_prizeSettings, *m_celebration, m_config, m_folder, services);
     m_prizePanel->setDrawState(&m_engine->state());
-    m_records = std::make_unique<RecordsConnector>(*m_window, m_prizeSettings, m_config, m_folder,
-                                                   services);
-    m_records->setResultsLog(&m_engine->results());
-    m_layoutEditor = std::make_unique<LayoutEditor>(*m_window, m_config);
-    m_drawCycle = std::make_unique<DrawCycle>(*m_window, *m_engine, m_prizePanel->celebration(),
-                                              m_config, m_folder, services);
+    m_resultsWindow = std::make_unique<ResultsWindowController>(*m_window, m_config, services);
+    m_resultsWindow->setResultsLog(&m_engine->results());
+    m_layoutController = std::make_unique<LayoutController>(*m_window, m_config);
+    m_drawCycle = std::make_unique<DrawCycle>(*m_window, *m_engine, *m_celebration, m_config,
+                                              m_folder, services);
     m_lifecycle = std::make_unique<Lifecycle>(parts());
     // The crash-recovery record runs ahead of the screen and the results file.
+    // The console shows how the last write went.
     const auto recordAhead = [this](QString* error) {
-        return m_lifecycle->recovery().recordAhead(error);
+        const bool ok = m_lifecycle->recovery().recordAhead(error);
+        if (m_console)
+            m_console->noteRecoveryWrite(ok, error ? *error : QString());
+        return ok;
     };
     m_drawCycle->setRecordAhead(recordAhead);
+    m_initialisation = std::make_unique<InitialisationController>(*m_window, m_prizeSettings,
+                                                                  m_config, m_folder, services);
+    m_initialisation->setResultsLog(&m_engine->results());
     for (const QString& name : RecoveryRecorder::fileNames())
-        m_records->addFileToRemoveOnInitialisation(name);
-    m_resultsExport = std::make_unique<ResultsExport>(*m_window, m_engine->results(), m_config,
-                                                      m_folder, services);
-    m_fontCommands =
-        std::make_unique<FontCommands>(*m_window, m_config, services.dialogs, m_engine->state());
-    m_appearance = std::make_unique<AppearanceCommands>(*m_window, m_prizeSettings, m_config,
-                                                        m_folder, services.dialogs);
-    new TitleInputs(*m_window, m_config, services.dialogs); // a child of the window
-    m_forfeit = std::make_unique<ForfeitCommand>(*m_window, *m_engine, services.dialogs);
+        m_initialisation->addFileToRemove(name);
+    m_resultsExport = std::make_unique<ResultsExportController>(*m_window, m_engine->results(),
+                                                                m_config, m_folder, services);
+    m_fonts =
+        std::make_unique<FontController>(*m_window, m_config, services.dialogs, m_engine->state());
+    m_appearance = std::make_unique<AppearanceController>(*m_window, m_prizeSettings, m_config,
+                                                          m_folder, services.dialogs);
+    new TitleController(*m_window, m_config, services.dialogs); // a child of the window
+    m_forfeit = std::make_unique<ForfeitController>(*m_window, *m_engine, services.dialogs);
     m_forfeit->setRecordAhead(recordAhead);
     attachListImport();
+    attachConsole();
     keepDialogsOffTheWinners();
 }
 
+void DrawProgram::attachConsole() {
+    m_console = std::make_unique<ConsoleController>(ConsoleController::Parts{
+        *m_window, *m_drawCycle, *m_engine, m_prizeSettings, *m_forfeit, m_config, m_folder});
+}
+
 // A message raised during a draw (a full disk) must not cover the winners on the projector.
+// While the console is shown the dialogs open over it instead, on the operator's screen.
 void DrawProgram::keepDialogsOffTheWinners() {
     m_services.dialogs.keepClearOf([this] {
         QList<QRect> area;
@@ -71,27 +90,30 @@ void DrawProgram::keepDialogsOffTheWinners() {
 // again on the new pool, and the menu says how the list was read.
 void DrawProgram::attachListImport() {
     m_listImport =
-        std::make_unique<ListImportCommand>(*m_window, *m_engine, m_folder, m_services.dialogs);
+        std::make_unique<ListImportController>(*m_window, *m_engine, m_folder, m_services.dialogs);
     m_listImport->setAfterReload([this] {
         m_lifecycle->recovery().beginRun();
-        m_window->menu().poolOrigin->setText(
-            lifecycle_texts::poolOriginLine(lifecycle_texts::PoolOrigin::ParticipantList,
-                                            m_engine->listEncoding() == listenc::Encoding::Utf8));
+        m_window->menu().poolOrigin->setText(lifecycle_texts::poolOriginLine(
+            lifecycle_texts::PoolOrigin::ParticipantList,
+            m_engine->listEncoding() == text_encoding::Encoding::Utf8));
     });
 }
 
 ProgramParts DrawProgram::parts() {
     return {m_folder,  m_config,  m_services,    m_prizeSettings,
-            *m_engine, *m_window, *m_prizePanel, *m_layoutEditor};
+            *m_engine, *m_window, *m_prizePanel, *m_layoutController};
 }
 
 // Controllers go first: they refer to the window.
 DrawProgram::~DrawProgram() {
     m_services.dialogs.keepClearOf({});
+    m_console.reset();
     m_listImport.reset();
     m_lifecycle.reset();
-    m_records.reset();
-    m_layoutEditor.reset();
+    m_resultsWindow.reset();
+    m_initialisation.reset();
+    m_layoutController.reset();
     m_drawCycle.reset();
     m_prizePanel.reset();
+    m_celebration.reset();
 }

@@ -9,18 +9,21 @@
 
 #include <memory>
 
-class AppearanceCommands;
+class AppearanceController;
 class DrawCycle;
 class DrawEngine;
+class CelebrationController;
+class ConsoleController;
 class DrawWindow;
-class LayoutEditor;
-class ListImportCommand;
+class InitialisationController;
+class LayoutController;
+class ListImportController;
 class Lifecycle;
-class FontCommands;
-class ForfeitCommand;
-class PrizePanelConnector;
-class RecordsConnector;
-class ResultsExport;
+class FontController;
+class ForfeitController;
+class PrizePanelController;
+class ResultsWindowController;
+class ResultsExportController;
 
 // Everything the program is made of, given its event folder and its services: the live prize
 // settings, the draw engine and the draw window with the feature controllers attached to it.
@@ -42,18 +45,24 @@ class DrawProgram {
     LibraryRandom& libraryRandom() { return m_libraryRandom; }
     DrawEngine& engine() { return *m_engine; }
     DrawWindow& window() { return *m_window; }
-    PrizePanelConnector& prizePanel() { return *m_prizePanel; }
-    RecordsConnector& records() { return *m_records; }
-    LayoutEditor& layoutEditor() { return *m_layoutEditor; }
+    // The fireworks after a draw, over the window.
+    CelebrationController& celebration() { return *m_celebration; }
+    PrizePanelController& prizePanel() { return *m_prizePanel; }
+    InitialisationController& initialisation() { return *m_initialisation; }
+    ResultsWindowController& resultsWindow() { return *m_resultsWindow; }
+    LayoutController& layoutController() { return *m_layoutController; }
     // Start-up, exit and the crash-recovery record (lifecycle().recovery()).
     Lifecycle& lifecycle() { return *m_lifecycle; }
-    ForfeitCommand& forfeit() { return *m_forfeit; }
+    ForfeitController& forfeit() { return *m_forfeit; }
     DrawCycle& drawCycle() { return *m_drawCycle; }
+    // The operator's console (opened with "操作台", or by itself on two screens).
+    ConsoleController& console() { return *m_console; }
     // What the start-up and exit sequences work on.
     ProgramParts parts();
 
   private:
     void attachListImport();
+    void attachConsole();
     void keepDialogsOffTheWinners();
 
     EventFolder m_folder;
@@ -64,15 +73,18 @@ class DrawProgram {
     LibraryRandom m_libraryRandom;
     std::unique_ptr<DrawEngine> m_engine;
     std::unique_ptr<DrawWindow> m_window;
-    std::unique_ptr<PrizePanelConnector> m_prizePanel;
-    std::unique_ptr<RecordsConnector> m_records;
-    std::unique_ptr<LayoutEditor> m_layoutEditor;
+    std::unique_ptr<CelebrationController> m_celebration;
+    std::unique_ptr<PrizePanelController> m_prizePanel;
+    std::unique_ptr<ResultsWindowController> m_resultsWindow;
+    std::unique_ptr<InitialisationController> m_initialisation;
+    std::unique_ptr<LayoutController> m_layoutController;
     std::unique_ptr<Lifecycle> m_lifecycle;
-    // The popup menu's commands.
-    std::unique_ptr<ResultsExport> m_resultsExport;
-    std::unique_ptr<FontCommands> m_fontCommands;
-    std::unique_ptr<AppearanceCommands> m_appearance;
-    std::unique_ptr<ForfeitCommand> m_forfeit;
-    std::unique_ptr<ListImportCommand> m_listImport;
+    // The controllers of the popup menu's entries.
+    std::unique_ptr<ResultsExportController> m_resultsExport;
+    std::unique_ptr<FontController> m_fonts;
+    std::unique_ptr<AppearanceController> m_appearance;
+    std::unique_ptr<ForfeitController> m_forfeit;
+    std::unique_ptr<ListImportController> m_listImport;
     std::unique_ptr<DrawCycle> m_drawCycle;
+    std::unique_ptr<ConsoleController> m_console;
 };

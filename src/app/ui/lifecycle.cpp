@@ -1,8 +1,8 @@
 #include "app/ui/lifecycle.h"
 
-#include "app/recovery_recorder.h"
 #include "app/ui/shutdown_sequence.h"
 #include "app/ui/startup_sequence.h"
+#include "event/recovery_recorder.h"
 #include "platform/event_folder.h"
 #include "stage/ui/draw_window.h"
 

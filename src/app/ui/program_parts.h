@@ -6,8 +6,8 @@ class ConfigFile;
 class DrawEngine;
 class DrawWindow;
 class EventFolder;
-class LayoutEditor;
-class PrizePanelConnector;
+class LayoutController;
+class PrizePanelController;
 class PrizeSettings;
 
 // The parts of the program that the start-up and exit sequences work on. The composition
@@ -19,6 +19,6 @@ struct ProgramParts {
     PrizeSettings& settings;
     DrawEngine& engine;
     DrawWindow& window;
-    PrizePanelConnector& prizePanel;
-    LayoutEditor& layoutEditor;
+    PrizePanelController& prizePanel;
+    LayoutController& layoutController;
 };

@@ -1,9 +1,9 @@
 #include "app/ui/progress_saver.h"
 
 #include "app/lifecycle_texts.h"
-#include "app/progress_file.h"
 #include "config/config_file.h"
 #include "draw/draw_engine.h"
+#include "event/progress_file.h"
 #include "platform/dialogs.h"
 #include "platform/event_folder.h"
 #include "presentation/ui/loading_window.h"

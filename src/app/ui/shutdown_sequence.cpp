@@ -1,17 +1,17 @@
 #include "app/ui/shutdown_sequence.h"
 
 #include "app/lifecycle_texts.h"
-#include "app/recovery_recorder.h"
 #include "app/ui/program_parts.h"
 #include "app/ui/progress_saver.h"
 #include "config/config_file.h"
 #include "draw/prize_settings.h"
+#include "event/recovery_recorder.h"
 #include "platform/dialogs.h"
 #include "platform/event_folder.h"
 #include "platform/shell.h"
 #include "settings/prize_settings_file.h"
 #include "stage/ui/draw_window.h"
-#include "stage/ui/layout_editor.h"
+#include "stage/ui/layout_controller.h"
 
 namespace shutdown_sequence {
 namespace {
@@ -29,7 +29,7 @@ void endProgram(const ProgramParts& program, RecoveryRecorder& recovery) {
 } // namespace
 
 bool run(const ProgramParts& program, RecoveryRecorder& recovery) {
-    program.layoutEditor.writeExitPositions();
+    program.layoutController.writeExitPositions();
     writeMasking(program);
 
     const msgbox::Answer answer = program.services.dialogs.messageBox(

@@ -13,6 +13,7 @@
 #include "settings/titles.h"
 #include "stage/ui/draw_window.h"
 #include "stage/ui/level_selector.h"
+#include "stage/ui/winners_label.h"
 
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -39,7 +40,7 @@ void setTop(QWidget* widget, int top) {
 }
 
 int titleHeight(const QWidget* title) {
-    return conv::floorToInt(QFontInfo(title->font()).pointSizeF() * 1.8);
+    return conversions::floorToInt(QFontInfo(title->font()).pointSizeF() * 1.8);
 }
 
 } // namespace
@@ -66,7 +67,7 @@ void applyBackgroundColour(DrawWindow& window, const ConfigFile& config) {
     const QByteArray stored = config.read(keys::kWindowBackground);
     if (stored.isEmpty())
         return;
-    window.setBackgroundColour(colourFromColorref(quint32(conv::textToInt(stored))));
+    window.setBackgroundColour(colourFromColorref(quint32(conversions::textToInt(stored))));
 }
 
 void loadBackground(DrawWindow& window, const EventFolder& folder) {
@@ -79,15 +80,15 @@ void loadBackground(DrawWindow& window, const EventFolder& folder) {
 void applyDefaultLayout(DrawWindow& window) {
     const QSize screen = screenArea(window).size();
     for (ImageButton* button : {window.startButton(), window.stopButton()})
-        setLeft(button, conv::truncToInt(screen.width() / 2.0 - button->width() / 2.0));
+        setLeft(button, conversions::truncToInt(screen.width() / 2.0 - button->width() / 2.0));
     window.winnersLabel()->setGeometry(0, window.winnersLabel()->y(), screen.width(),
                                        window.winnersLabel()->height());
     setLeft(window.congratsLabel(), 0);
     LevelSelector* selector = window.levelSelector();
-    setTop(selector, conv::truncToInt(screen.height() - selector->height() - 60.0));
+    setTop(selector, conversions::truncToInt(screen.height() - selector->height() - 60.0));
     for (QWidget* label : {static_cast<QWidget*>(window.levelLabel()),
                            static_cast<QWidget*>(window.progressLabel())})
-        setTop(label, conv::truncToInt(screen.height() - label->height() - 55.0));
+        setTop(label, conversions::truncToInt(screen.height() - label->height() - 55.0));
     // The handle stays at the button it moves.
     placeButtonHandle(window);
 }

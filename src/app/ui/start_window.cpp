@@ -1,11 +1,11 @@
 #include "app/ui/start_window.h"
 
 #include "app/launch.h"
-#include "app/new_event.h"
-#include "app/recent_events.h"
+#include "event/new_event.h"
+#include "event/recent_events.h"
+#include "participants/ui/list_choice.h"
 #include "platform/dialogs.h"
 #include "platform/event_folder.h"
-#include "results/ui/list_choice.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -48,7 +48,25 @@ StartWindow::StartWindow(RecentEvents& recent, Dialogs& dialogs, QWidget* parent
     setWindowTitle(caption());
     resize(640, 500);
 
-    // The program's icon and name over the list, as the menu entry shows them.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(18, 16, 18, 16);
+    layout->addLayout(makeBanner());
+    layout->addSpacing(8);
+    layout->addWidget(makeHeading());
+    layout->addWidget(makeList(), 1);
+    layout->addSpacing(6);
+    makeSelectionLabels();
+    layout->addWidget(m_name);
+    layout->addWidget(m_path);
+    layout->addSpacing(6);
+    layout->addLayout(makeButtons());
+
+    fillList();
+    m_list->setFocus(Qt::OtherFocusReason);
+}
+
+// The program's icon and name over the list, as the menu entry shows them.
+QHBoxLayout* StartWindow::makeBanner() {
     auto* banner = new QHBoxLayout;
     const QPixmap icon = QApplication::windowIcon().pixmap(56, 56);
     if (!icon.isNull()) {
@@ -63,13 +81,19 @@ StartWindow::StartWindow(RecentEvents& recent, Dialogs& dialogs, QWidget* parent
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.5);
     title->setFont(titleFont);
     banner->addWidget(title, 1);
+    return banner;
+}
 
+QLabel* StartWindow::makeHeading() {
     auto* heading = new QLabel(QStringLiteral("最近的活动"));
     QFont headingFont = heading->font();
     headingFont.setPointSizeF(headingFont.pointSizeF() * 1.2);
     headingFont.setBold(true);
     heading->setFont(headingFont);
+    return heading;
+}
 
+QListWidget* StartWindow::makeList() {
     m_list = new QListWidget;
     m_list->setObjectName(QStringLiteral("列表框_最近活动"));
     m_list->installEventFilter(this);
@@ -77,7 +101,13 @@ StartWindow::StartWindow(RecentEvents& recent, Dialogs& dialogs, QWidget* parent
     listFont.setPointSizeF(listFont.pointSizeF() * 1.15);
     m_list->setFont(listFont);
     m_list->setSpacing(2);
+    connect(m_list, &QListWidget::currentRowChanged, this, [this] { showSelection(); });
+    connect(m_list, &QListWidget::itemActivated, this, [this] { openSelected(); });
+    return m_list;
+}
 
+// The selected event's name, large, with its folder under it.
+void StartWindow::makeSelectionLabels() {
     m_name = new QLabel;
     m_name->setObjectName(QStringLiteral("标签_活动名称"));
     QFont nameFont = m_name->font();
@@ -88,37 +118,22 @@ StartWindow::StartWindow(RecentEvents& recent, Dialogs& dialogs, QWidget* parent
     m_path->setObjectName(QStringLiteral("标签_活动路径"));
     m_path->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_path->setWordWrap(true);
+}
 
-    auto* recentRow = new QHBoxLayout;
-    m_open = addButton(recentRow, QStringLiteral("打开"), QStringLiteral("按钮_打开"));
-    m_remove = addButton(recentRow, QStringLiteral("从列表中移除"), QStringLiteral("按钮_移除"));
-    recentRow->addStretch();
-    auto* openFolderButton = addButton(recentRow, QStringLiteral("打开活动文件夹…"),
-                                       QStringLiteral("按钮_打开活动文件夹"));
+QHBoxLayout* StartWindow::makeButtons() {
+    auto* row = new QHBoxLayout;
+    m_open = addButton(row, QStringLiteral("打开"), QStringLiteral("按钮_打开"));
+    m_remove = addButton(row, QStringLiteral("从列表中移除"), QStringLiteral("按钮_移除"));
+    row->addStretch();
+    auto* openFolderButton =
+        addButton(row, QStringLiteral("打开活动文件夹…"), QStringLiteral("按钮_打开活动文件夹"));
     auto* newEventButton =
-        addButton(recentRow, QStringLiteral("新建活动…"), QStringLiteral("按钮_新建活动"));
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(18, 16, 18, 16);
-    layout->addLayout(banner);
-    layout->addSpacing(8);
-    layout->addWidget(heading);
-    layout->addWidget(m_list, 1);
-    layout->addSpacing(6);
-    layout->addWidget(m_name);
-    layout->addWidget(m_path);
-    layout->addSpacing(6);
-    layout->addLayout(recentRow);
-
-    connect(m_list, &QListWidget::currentRowChanged, this, [this] { showSelection(); });
-    connect(m_list, &QListWidget::itemActivated, this, [this] { openSelected(); });
+        addButton(row, QStringLiteral("新建活动…"), QStringLiteral("按钮_新建活动"));
     connect(m_open, &QPushButton::clicked, this, [this] { openSelected(); });
     connect(m_remove, &QPushButton::clicked, this, [this] { removeSelected(); });
     connect(openFolderButton, &QPushButton::clicked, this, [this] { openFolder(); });
     connect(newEventButton, &QPushButton::clicked, this, [this] { newEvent(); });
-
-    fillList();
-    m_list->setFocus(Qt::OtherFocusReason);
+    return row;
 }
 
 void StartWindow::fillList() {
@@ -188,7 +203,7 @@ void StartWindow::newEvent() {
 }
 
 void StartWindow::newEventIn(const QString& dir) {
-    if (launch::isEventFolder(dir)) {
+    if (EventFolder::holdsEvent(dir)) {
         const msgbox::Answer answer = m_dialogs.messageBox(
             QStringLiteral("这个文件夹中已经有抽奖活动：\r\n%1\r\n\r\n是否直接打开它？").arg(dir),
             msgbox::kYesNoQuestion, QStringLiteral("新建活动"));
@@ -220,7 +235,7 @@ void StartWindow::tryOpen(const QString& dir) {
                              caption());
         return;
     }
-    if (launch::isEventFolder(dir)) {
+    if (EventFolder::holdsEvent(dir)) {
         finish(dir);
         return;
     }

@@ -4,6 +4,7 @@
 #include <QString>
 
 class Dialogs;
+class QHBoxLayout;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -25,6 +26,11 @@ class StartWindow : public QDialog {
     QString chosenFolder() const { return m_chosen; }
 
   private:
+    QHBoxLayout* makeBanner();
+    QLabel* makeHeading();
+    QListWidget* makeList();
+    void makeSelectionLabels();
+    QHBoxLayout* makeButtons();
     void fillList();
     void showSelection();
     QString selectedFolder() const;

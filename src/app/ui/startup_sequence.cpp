@@ -1,7 +1,6 @@
 #include "app/ui/startup_sequence.h"
 
 #include "app/lifecycle_texts.h"
-#include "app/progress_file.h"
 #include "app/ui/program_parts.h"
 #include "app/ui/stage_look.h"
 #include "app/ui/window_configuration.h"
@@ -9,6 +8,7 @@
 #include "draw/draw_engine.h"
 #include "draw/list_signature.h"
 #include "draw/results_log.h"
+#include "event/progress_file.h"
 #include "platform/dialogs.h"
 #include "platform/event_files.h"
 #include "platform/event_folder.h"
@@ -16,12 +16,12 @@
 #include "platform/shell.h"
 #include "platform/ui/image_button.h"
 #include "presentation/ui/loading_window.h"
-#include "presentation/ui/prize_picture_box.h"
-#include "settings/ui/prize_panel_connector.h"
+#include "settings/ui/prize_panel_controller.h"
 #include "settings/ui/prize_settings_panel.h"
 #include "stage/ui/draw_window.h"
-#include "stage/ui/layout_editor.h"
+#include "stage/ui/layout_controller.h"
 #include "stage/ui/popup_menu.h"
+#include "stage/ui/prize_picture_box.h"
 #include "stage/ui/window_mode.h"
 
 #include <QAction>
@@ -67,7 +67,7 @@ bool StartupSequence::run() {
     m_parts.config.setHidden();
     stage_look::applyDefaultLayout(window);
     stage_look::applyTitleHeights(window);
-    m_parts.layoutEditor.restorePositions();
+    m_parts.layoutController.restorePositions();
     loading.close();
 
     if (source != Source::Recovery)
@@ -198,7 +198,7 @@ void StartupSequence::showPoolOrigin(Source source, LoadingWindow& loading) {
                         : source == Source::Recovery ? lifecycle_texts::PoolOrigin::Recovery
                                                      : lifecycle_texts::PoolOrigin::ParticipantList;
     const QString line = lifecycle_texts::poolOriginLine(origin, m_parts.engine.listEncoding() ==
-                                                                     listenc::Encoding::Utf8);
+                                                                     text_encoding::Encoding::Utf8);
     loading.setDetail(line);
     loading.repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -208,12 +208,11 @@ void StartupSequence::showPoolOrigin(Source source, LoadingWindow& loading) {
 void StartupSequence::fillLevelSelector() {
     DrawWindow& window = m_parts.window;
     const PrizeSettings& settings = m_parts.settings;
-    PrizePanelConnector& panel = m_parts.prizePanel;
+    PrizePanelController& panel = m_parts.prizePanel;
     panel.rebuildLevelSelector(settings.offeredNames());
     const QByteArray text = panel.levelSelectorText();
     if (const int level = settings.firstLevelNamed(text)) {
-        window.prizePicture()->setPictureBytes(
-            files::readFileBytes(panel.panel().picturePath(level)));
+        window.prizePicture()->showLevelPicture(m_parts.folder, level);
         m_parts.engine.refreshCurrentQuota(text);
     }
 }

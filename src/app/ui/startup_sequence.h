@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/recovery_recorder.h"
+#include "event/recovery_recorder.h"
 
 #include <QString>
 

@@ -10,11 +10,12 @@
 #include "platform/text_codec.h"
 #include "platform/ui/colorref.h"
 #include "platform/ui/transparent_label.h"
-#include "presentation/ui/prize_picture_box.h"
 #include "settings/prize_settings_file.h"
-#include "settings/ui/prize_panel_connector.h"
+#include "settings/ui/prize_panel_controller.h"
 #include "stage/ui/draw_window.h"
-#include "stage/ui/layout_editor.h"
+#include "stage/ui/layout_controller.h"
+#include "stage/ui/prize_picture_box.h"
+#include "stage/ui/winners_label.h"
 
 #include <QAction>
 
@@ -44,7 +45,7 @@ void applyMusicSwitch(DrawWindow& window, PrizeSettings& settings, bool musicOn)
 
 // Shown together when the box holds picture data, hidden together otherwise (at start-up no
 // picture is loaded yet).
-void applyPictureBox(DrawWindow& window, PrizePanelConnector& panel, QSize size) {
+void applyPictureBox(DrawWindow& window, PrizePanelController& panel, QSize size) {
     PrizePictureBox* picture = window.prizePicture();
     const bool hasData = !picture->pictureBytes().isEmpty();
     picture->setVisible(hasData);
@@ -59,7 +60,7 @@ void apply(const ProgramParts& program) {
     const ConfigFile& config = program.config;
     PrizeSettings& settings = program.settings;
 
-    program.layoutEditor.applyStoredWindowMode();
+    program.layoutController.applyStoredWindowMode();
 
     prize_settings_file::applyDisplayOptions(config, settings);
     stage_look::applyBackgroundColour(window, config);

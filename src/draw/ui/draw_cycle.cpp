@@ -3,7 +3,7 @@
 #include "config/config_file.h"
 #include "draw/draw_engine.h"
 #include "draw/prize_settings.h"
-#include "draw/ui/level_choice.h"
+#include "draw/ui/level_choice_controller.h"
 #include "draw/ui/winner_display.h"
 #include "platform/dialogs.h"
 #include "platform/event_folder.h"
@@ -15,6 +15,7 @@
 #include "presentation/ui/celebration_controller.h"
 #include "stage/ui/draw_window.h"
 #include "stage/ui/level_selector.h"
+#include "stage/ui/winners_label.h"
 
 #include <QAction>
 #include <QFontInfo>
@@ -34,7 +35,7 @@ DrawCycle::DrawCycle(DrawWindow& window, DrawEngine& engine, CelebrationControll
                      QObject* parent)
     : QObject(parent), m_window(window), m_engine(engine), m_celebration(celebration),
       m_config(config), m_folder(folder), m_services(services) {
-    m_levelChoice = new LevelChoice(window, engine, services.dialogs, folder, this);
+    m_levelChoice = new LevelChoiceController(window, engine, services.dialogs, folder, this);
 
     m_autoStop = new QTimer(this);
     m_autoStop->setObjectName(QStringLiteral("时钟_定时停止"));
@@ -105,8 +106,8 @@ void DrawCycle::start() {
     }
 
     winner_display::clearForDraw(m_window);
-    drawsounds::startBackgroundTune(m_services.sound, m_folder,
-                                    m_engine.settings().flag(PrizeSettings::Flag::MusicOn));
+    draw_sounds::startBackgroundTune(m_services.sound, m_folder,
+                                     m_engine.settings().flag(PrizeSettings::Flag::MusicOn));
     m_entriesRolling = true;
     refresh(); // the first entries at once, then at the scroll delay
     if (m_entriesRolling)
@@ -185,7 +186,7 @@ void DrawCycle::pickAndAnnounce() {
     if (outcome.poolExhausted)
         showMessage(m_services.dialogs, *outcome.poolExhausted);
     if (outcome.playEndSound)
-        drawsounds::playEndSound(m_services.sound, m_folder);
+        draw_sounds::playEndSound(m_services.sound, m_folder);
     // A folder that cannot be written fails both: the operator hears of it once.
     if (writeError)
         reportResultsWriteError(*writeError);

@@ -12,7 +12,7 @@ class ConfigFile;
 class EventFolder;
 class DrawEngine;
 class DrawWindow;
-class LevelChoice;
+class LevelChoiceController;
 class QTimer;
 struct PickOutcome;
 
@@ -36,7 +36,7 @@ class DrawCycle : public QObject {
     ~DrawCycle() override;
 
     State state() const { return m_state; }
-    LevelChoice& levelChoice() const { return *m_levelChoice; }
+    LevelChoiceController& levelChoice() const { return *m_levelChoice; }
     // `时钟_定时停止`: fires once, the auto-stop seconds after the start; inactive for none.
     QTimer* autoStopTimer() const { return m_autoStop; }
     QTimer* refreshTimer() const { return m_refreshTimer; }
@@ -84,7 +84,7 @@ class DrawCycle : public QObject {
     ConfigFile& m_config;
     EventFolder m_folder;
     Services m_services;
-    LevelChoice* m_levelChoice = nullptr;
+    LevelChoiceController* m_levelChoice = nullptr;
     QTimer* m_autoStop = nullptr;
     QTimer* m_refreshTimer = nullptr;
     State m_state = State::Idle;

@@ -39,7 +39,7 @@ void clearForDraw(DrawWindow& window) {
 }
 
 void showRolling(DrawWindow& window, const QByteArray& text, int height) {
-    auto* winners = static_cast<WinnersLabel*>(window.winnersLabel());
+    WinnersLabel* winners = window.winnersLabel();
     if (winners->height() != height)
         winners->resize(winners->width(), height);
     winners->showText(codec::toUnicode(text));
@@ -47,7 +47,7 @@ void showRolling(DrawWindow& window, const QByteArray& text, int height) {
 }
 
 void showWinners(DrawWindow& window, const PickOutcome& outcome) {
-    TransparentLabel* winners = window.winnersLabel();
+    WinnersLabel* winners = window.winnersLabel();
     winners->setText(codec::toUnicode(outcome.winnerLabel));
     if (!outcome.winners.isEmpty())
         winners->show();

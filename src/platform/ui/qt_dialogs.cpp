@@ -110,6 +110,8 @@ void QtDialogs::placeWhenShown(QWidget* dialog) const {
 }
 
 QWidget* QtDialogs::owner() const {
+    if (m_operatorSurface && m_operatorSurface->isVisible())
+        return m_operatorSurface;
     if (m_owner && m_owner->isVisible())
         return m_owner;
     return QApplication::activeWindow();

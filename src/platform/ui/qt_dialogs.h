@@ -5,13 +5,18 @@
 #include <QPointer>
 #include <QWidget>
 
-// The standard dialogs as Qt shows them. Each dialog is modal and centred on the owner window
-// (the draw window once it exists); message boxes take the button and icon set of their style
-// value and answer with the msgbox result codes.
+// The standard dialogs as Qt shows them. Each dialog is modal and centred on the active
+// operator surface: the operator's console while it is shown, so that nothing but the show
+// reaches the projector, otherwise the owner window (the draw window once it exists). Message
+// boxes take the button and icon set of their style value and answer with the msgbox result
+// codes.
 class QtDialogs : public Dialogs {
   public:
     explicit QtDialogs(QWidget* owner = nullptr);
     void setOwner(QWidget* owner) { m_owner = owner; }
+    void setOperatorSurface(QWidget* surface) { m_operatorSurface = surface; }
+    // The window a dialog of the program opens over, as decided above.
+    QWidget* owner() const;
 
     using Dialogs::messageBox;
     msgbox::Answer messageBox(const QString& text, msgbox::Style style,
@@ -29,6 +34,6 @@ class QtDialogs : public Dialogs {
     void placeWhenShown(QWidget* dialog) const;
 
   private:
-    QWidget* owner() const;
     QPointer<QWidget> m_owner;
+    QPointer<QWidget> m_operatorSurface;
 };

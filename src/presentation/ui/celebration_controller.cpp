@@ -1,7 +1,10 @@
 #include "presentation/ui/celebration_controller.h"
 
 #include "platform/library_random.h"
+#include "platform/ui/image_button.h"
 #include "presentation/ui/celebration_overlay.h"
+#include "stage/ui/announcement_area.h"
+#include "stage/ui/draw_window.h"
 
 #include <QWidget>
 
@@ -9,6 +12,20 @@ CelebrationController::CelebrationController(QWidget& stage, EffectsDisabled eff
                                              LibraryRandom& random, QObject* parent)
     : QObject(parent), m_stage(stage), m_effectsDisabled(std::move(effectsDisabled)),
       m_random(random), m_durationMs(CelebrationOverlay::kDefaultDurationMs) {}
+
+std::unique_ptr<CelebrationController>
+CelebrationController::overDrawWindow(DrawWindow& window, EffectsDisabled effectsDisabled,
+                                      LibraryRandom& random) {
+    auto celebration =
+        std::make_unique<CelebrationController>(window, std::move(effectsDisabled), random);
+    celebration->setKeepClear([&window] { return announcement_area::textRegion(window); });
+    connect(celebration.get(), &CelebrationController::focusStartButtonRequested, &window,
+            [&window] {
+                if (ImageButton* start = window.startButton())
+                    start->setFocus();
+            });
+    return celebration;
+}
 
 void CelebrationController::celebrate() {
     if (m_effectsDisabled())

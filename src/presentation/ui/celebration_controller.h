@@ -4,8 +4,10 @@
 #include <QPointer>
 #include <QRegion>
 #include <functional>
+#include <memory>
 
 class CelebrationOverlay;
+class DrawWindow;
 class LibraryRandom;
 class QWidget;
 
@@ -19,6 +21,10 @@ class CelebrationController : public QObject {
     using EffectsDisabled = std::function<bool()>;
     CelebrationController(QWidget& stage, EffectsDisabled effectsDisabled, LibraryRandom& random,
                           QObject* parent = nullptr);
+    // The celebration of the draw window: the sparks leave the winners' text alone, and the
+    // start button takes the keyboard back when a show starts.
+    static std::unique_ptr<CelebrationController>
+    overDrawWindow(DrawWindow& window, EffectsDisabled effectsDisabled, LibraryRandom& random);
 
     // Where the sparks must leave the stage alone (the winners' text), in the stage's
     // coordinates; without one the sparks may go anywhere.

@@ -194,14 +194,15 @@ void ResultsWindow::applyStoredAppearance() {
         }
         const QByteArray size = m_config.read(keys.size);
         // A size that is not a number reads as 0, which a font cannot take: it keeps its size.
-        if (!size.isEmpty() && conv::textToInt(size) > 0) {
+        if (!size.isEmpty() && conversions::textToInt(size) > 0) {
             QFont font = target->font();
-            font.setPointSize(conv::textToInt(size));
+            font.setPointSize(conversions::textToInt(size));
             target->setFont(font);
         }
         const QByteArray colour = m_config.read(keys.colour);
         if (!colour.isEmpty())
-            setRoleColour(target, role, colourFromColorref(quint32(conv::textToInt(colour))));
+            setRoleColour(target, role,
+                          colourFromColorref(quint32(conversions::textToInt(colour))));
     };
 
     applyFont(m_text, QPalette::Text, keys::kResultsFont);
@@ -211,7 +212,7 @@ void ResultsWindow::applyStoredAppearance() {
     applyFont(m_title, QPalette::WindowText, keys::kResultsTitleFont);
     const QByteArray background = m_config.read(keys::kResultsBackground);
     if (!background.isEmpty())
-        setBackground(colourFromColorref(quint32(conv::textToInt(background))));
+        setBackground(colourFromColorref(quint32(conversions::textToInt(background))));
 }
 
 void ResultsWindow::setAlignment(Qt::Alignment alignment) {
@@ -238,9 +239,9 @@ void ResultsWindow::chooseFont(QWidget* target, QPalette::ColorRole textRole,
     }
     // Confirmed or not, the three keys hold the current font afterwards.
     m_config.write(keys.face, codec::fromUnicode(target->font().family()));
-    m_config.write(keys.size, conv::numberToText(pointSizeOf(target)));
-    m_config.write(keys.colour,
-                   conv::numberToText(int(colorrefFromColour(target->palette().color(textRole)))));
+    m_config.write(keys.size, conversions::numberToText(pointSizeOf(target)));
+    m_config.write(keys.colour, conversions::numberToText(
+                                    int(colorrefFromColour(target->palette().color(textRole)))));
 }
 
 void ResultsWindow::chooseBackground() {
@@ -248,7 +249,7 @@ void ResultsWindow::chooseBackground() {
     if (const std::optional<quint32> chosen =
             m_services.dialogs.chooseColour(colorrefFromColour(current))) {
         setBackground(colourFromColorref(*chosen));
-        m_config.write(keys::kResultsBackground, conv::numberToText(int(*chosen)));
+        m_config.write(keys::kResultsBackground, conversions::numberToText(int(*chosen)));
     }
 }
 

@@ -19,7 +19,7 @@ class PanelHost {
     // The selector's current text after the rebuild (code-page text).
     virtual QByteArray levelSelectorText() const = 0;
     // Give the prize picture box these bytes (empty bytes empty the picture).
-    virtual void setPictureBytes(const QByteArray& bytes) = 0;
+    virtual void showLevelPicture(int level) = 0;
     // The quota of the selected level, used by the draw.
     virtual void setCurrentQuota(int quota) = 0;
     virtual void setPictureBoxSize(int width, int height) = 0;

@@ -32,17 +32,14 @@ void PrizeSettingsPanel::applyToDrawWindow(const QString& saveError) {
     // Re-apply the selected level with what was just saved; of equal names the first counts.
     const QByteArray selected = m_host.levelSelectorText();
     const int match = m_model.firstLevelNamed(selected);
-    if (match) {
-        m_host.setPictureBytes(files::readFileBytes(picturePath(match)));
-        m_host.setCurrentQuota(conv::textToInt(m_model.quota(match)));
-    } else {
-        m_host.setPictureBytes({});
-    }
+    m_host.showLevelPicture(match);
+    if (match)
+        m_host.setCurrentQuota(conversions::textToInt(m_model.quota(match)));
 
-    m_host.setPictureBoxSize(conv::textToInt(m_model.option(Option::PictureWidth)),
-                             conv::textToInt(m_model.option(Option::PictureHeight)));
+    m_host.setPictureBoxSize(conversions::textToInt(m_model.option(Option::PictureWidth)),
+                             conversions::textToInt(m_model.option(Option::PictureHeight)));
     m_host.hidePanel();
-    m_host.setScrollDelay(conv::textToInt(m_model.option(Option::ScrollSpeed)));
+    m_host.setScrollDelay(conversions::textToInt(m_model.option(Option::ScrollSpeed)));
     m_host.hidePictureBox();
     m_saveButton->setEnabled(false);
 

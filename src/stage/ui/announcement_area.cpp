@@ -37,7 +37,7 @@ QRegion congratulationRegion(const TransparentLabel& label) {
 
 QRegion textRegion(const DrawWindow& window) {
     QRegion region;
-    if (const auto* winners = qobject_cast<const WinnersLabel*>(window.winnersLabel()))
+    if (const WinnersLabel* winners = window.winnersLabel())
         region += winnersRegion(*winners);
     if (const TransparentLabel* congrats = window.congratsLabel())
         region += congratulationRegion(*congrats);

@@ -2,13 +2,14 @@
 
 #include "platform/ui/image_button.h"
 #include "platform/ui/transparent_label.h"
-#include "presentation/ui/prize_picture_box.h"
 #include "stage/control_names.h"
+#include "stage/projector_choice.h"
 #include "stage/ui/draw_screen_table.h"
 #include "stage/ui/hot_keys.h"
 #include "stage/ui/input_rules.h"
 #include "stage/ui/level_selector.h"
 #include "stage/ui/popup_menu.h"
+#include "stage/ui/prize_picture_box.h"
 #include "stage/ui/settings_frame.h"
 #include "stage/ui/winners_label.h"
 
@@ -67,15 +68,20 @@ void DrawWindow::makeRoomForLevelSelector(int pixels) {
 }
 
 QScreen* DrawWindow::stageScreen() const {
-    if (m_stageScreen && QGuiApplication::screens().contains(m_stageScreen.data()))
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (m_stageScreen && screens.contains(m_stageScreen.data()))
         return m_stageScreen.data();
-    return QGuiApplication::primaryScreen();
+    QList<QSize> sizes;
+    for (const QScreen* screen : screens)
+        sizes << screen->geometry().size();
+    const int index = projector_choice::defaultStageScreen(
+        sizes, int(screens.indexOf(QGuiApplication::primaryScreen())));
+    return index >= 0 ? screens[index] : QGuiApplication::primaryScreen();
 }
 
 void DrawWindow::setStageScreen(QScreen* screen) {
     m_stageScreen = screen;
-    if (screen)
-        setScreen(screen);
+    setScreen(stageScreen());
     emit stageScreenChanged();
 }
 
@@ -167,8 +173,8 @@ TransparentLabel* DrawWindow::mainTitle() const {
 TransparentLabel* DrawWindow::subtitle() const {
     return findChild<TransparentLabel*>(name(names::kSubtitle));
 }
-TransparentLabel* DrawWindow::winnersLabel() const {
-    return findChild<TransparentLabel*>(name(names::kWinners));
+WinnersLabel* DrawWindow::winnersLabel() const {
+    return findChild<WinnersLabel*>(name(names::kWinners));
 }
 TransparentLabel* DrawWindow::congratsLabel() const {
     return findChild<TransparentLabel*>(name(names::kCongrats));
@@ -229,7 +235,7 @@ void DrawWindow::paintEvent(QPaintEvent* event) {
     // The winners label paints the background under its entries itself, band by band with
     // them (see WinnersLabel::ownBackdrop); the rest is painted here.
     QRegion area = event->region();
-    const auto* winners = static_cast<const WinnersLabel*>(winnersLabel());
+    const WinnersLabel* winners = winnersLabel();
     area -= winners->ownBackdrop().translated(winners->pos());
     // Rectangle by rectangle: while the entries roll or the fireworks burn only the parts they
     // touch are repainted.

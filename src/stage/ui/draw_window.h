@@ -19,6 +19,7 @@ class QAction;
 class QMenu;
 class SettingsFrame;
 class TransparentLabel;
+class WinnersLabel;
 
 // The stage: the screen-filling main window with its background, its named controls (built
 // from the control table, each found by its objectName, see control_names.h), the popup menu
@@ -36,7 +37,7 @@ class DrawWindow : public QWidget {
 
     TransparentLabel* mainTitle() const;
     TransparentLabel* subtitle() const;
-    TransparentLabel* winnersLabel() const; // a WinnersLabel
+    WinnersLabel* winnersLabel() const;
     TransparentLabel* congratsLabel() const;
     TransparentLabel* levelLabel() const;
     TransparentLabel* progressLabel() const;
@@ -51,8 +52,9 @@ class DrawWindow : public QWidget {
 
     // The popup menu "更换" and its named entries (menu().exit, menu().fullScreen, ...).
     const PopupMenu& menu() const { return m_menu; }
-    // The screen the window shows on (the operator's choice under "界面大小"); the primary
-    // screen until one is chosen, and again when the chosen one is detached.
+    // The screen the window shows on (the operator's choice under "界面大小"); until one is
+    // chosen, and while the chosen one is detached, the largest screen other than the primary
+    // (the projector of an extended desktop), or the only screen.
     QScreen* stageScreen() const;
     void setStageScreen(QScreen* screen);
     QMenu* popupMenu() const { return m_menu.menu; }

@@ -1,7 +1,10 @@
 #include "stage/ui/popup_menu.h"
 
+#include <QAction>
 #include <QActionGroup>
+#include <QKeySequence>
 #include <QMenu>
+#include <QWidget>
 
 namespace popup_menu {
 namespace {
@@ -61,6 +64,12 @@ PopupMenu build(QWidget* parent) {
     m.windowed = addEntry(size, "windowed", "窗口");
     m.fullScreen = addEntry(size, "fullScreen", "全屏");
     makeExclusivePair(m.fullScreen, m.windowed);
+    m.console = addEntry(menu, "console", "操作台");
+    m.console->setCheckable(true);
+    m.console->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    m.console->setShortcutContext(Qt::ApplicationShortcut);
+    if (parent)
+        parent->addAction(m.console); // the shortcut works while the menu is closed
     m.forfeit = addEntry(menu, "forfeit", "当前某中奖人放弃");
     m.importList = addEntry(menu, "importList", "导入参与名单…");
     m.initialise = addEntry(menu, "initialise", "软件初始化");

@@ -30,6 +30,8 @@ struct PopupMenu {
     // The submenu "界面大小"; with several screens it also lists them (ScreenMenu), as entries
     // named screenChoice1, screenChoice2, ...
     QMenu* windowSize = nullptr;
+    // "操作台" (Ctrl+K, anywhere in the program): opens or closes the operator's console.
+    QAction* console = nullptr;
     QAction* forfeit = nullptr;    // "当前某中奖人放弃"
     QAction* importList = nullptr; // "导入参与名单…"
     QAction* initialise = nullptr; // "软件初始化"

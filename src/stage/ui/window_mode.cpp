@@ -43,8 +43,8 @@ void apply(DrawWindow& window, ConfigFile& config, bool windowed) {
         // geometry counts. The position stays.
         window.setWindowState(window.windowState() & ~(Qt::WindowFullScreen | Qt::WindowMaximized));
         window.move(position);
-        window.resize(conv::truncToInt(screen.width() - 20.0),
-                      conv::truncToInt(screen.height() - 20.0));
+        window.resize(conversions::truncToInt(screen.width() - 20.0),
+                      conversions::truncToInt(screen.height() - 20.0));
     } else {
         window.setGeometry(screen);
         window.setWindowState((window.windowState() & ~Qt::WindowMaximized) | Qt::WindowFullScreen);

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "spreadsheet/cell_table.h"
+#include "spreadsheet/xlsx_values.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+struct XML_ParserStruct;
+
+// The rows of a worksheet's XML, fed a chunk at a time as the part is unpacked, so that a
+// sheet of a million rows never has to sit in memory as XML. Expat reads the XML: a sheet of
+// a million rows is seven million elements, and a streaming parser without allocations per
+// element reads them several times faster than a pull reader that builds strings for each.
+class XlsxSheetParser {
+  public:
+    XlsxSheetParser(CellTable& table, const CellTable& sharedStrings,
+                    const std::vector<xlsx_values::NumberKind>& styleKinds, bool date1904);
+    ~XlsxSheetParser();
+    XlsxSheetParser(const XlsxSheetParser&) = delete;
+    XlsxSheetParser& operator=(const XlsxSheetParser&) = delete;
+
+    // False when the XML is broken; error() says where.
+    bool feed(QByteArrayView chunk);
+    // After the last chunk: false when the document is incomplete or broken.
+    bool finish();
+    QString error() const { return m_error; }
+
+    // Expat's callbacks.
+    void startElement(const char* name, const char** attributes);
+    void endElement(const char* name);
+    void characters(const char* text, int length);
+
+  private:
+    bool parse(const char* data, int length, bool last);
+    void startRow(const char** attributes);
+    void startCell(const char** attributes);
+    void endCell();
+    void addCellText();
+
+    CellTable& m_table;
+    const CellTable& m_shared; // one row, a cell per string
+    const std::vector<xlsx_values::NumberKind>& m_styleKinds;
+    bool m_date1904;
+    XML_ParserStruct* m_parser;
+    QString m_error;
+
+    int m_rowColumns = 0; // cells already in the current row
+    int m_column = 0;     // the current cell's column
+    char m_type[12] = {}; // the current cell's "t"
+    int m_style = 0;      // the current cell's "s"
+    QByteArray m_value;   // its <v>, or the text of its inline string (UTF-8)
+    bool m_capture = false;
+    int m_phoneticDepth = 0; // inside <rPh>: reading aids, not part of the text
+};
+
+// "AB12" -> column 27 (0-based) and row 11 (0-based); -1 for a missing part or one beyond
+// the last column (XFD) or row (1,048,576) a sheet can have.
+struct CellReference {
+    int row = -1;
+    int column = -1;
+};
+CellReference parseCellReference(QByteArrayView reference);
+
+// The element's name without its namespace ("uri|row" -> "row").
+const char* localName(const char* name);
+// The value of an attribute without a namespace, or null.
+const char* attributeValue(const char** attributes, const char* name);
