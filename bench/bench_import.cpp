@@ -1,15 +1,19 @@
 // Importing a participant list of a million rows from an Excel workbook: read the sheet,
-// build the entries from two columns (name + phone number, duplicates found), and write the
-// list and its column record into an event folder. The workbook is made at bench time: its
-// XML is written out directly (shared strings for the names and departments, numbers for the
-// phone numbers) and zipped as a spreadsheet program saves it.
+// build the entries from three columns (staff number + name + phone number, duplicates
+// found), and write the list and its column record into an event folder. The workbook is
+// made at bench time: its XML is written out directly (shared strings for the names and
+// departments, numbers for the phone numbers, staff numbers stored as numbers with the
+// format "000000", which the import applies) and zipped as a spreadsheet program saves it.
+// SORTILO_BENCH_WORKBOOK=path keeps a copy of it (to compare with other programs).
 
 #include "../tests/support/zip_parts.h"
 #include "participants/list_import.h"
 #include "participants/list_import_file.h"
 #include "platform/event_folder.h"
+#include "process_cpu.h"
 #include "spreadsheet/table_reader.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -23,13 +27,15 @@ QByteArray sheetRows() {
     QByteArray rows;
     rows.reserve(kRows * 110);
     rows += "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"s\"><v>1</v></c>"
-            "<c r=\"C1\" t=\"s\"><v>2</v></c></row>";
+            "<c r=\"C1\" t=\"s\"><v>2</v></c><c r=\"D1\" t=\"inlineStr\"><is><t>工号</t>"
+            "</is></c></row>";
     for (int i = 1; i <= kRows; ++i) {
         const QByteArray r = QByteArray::number(i + 1);
         rows += "<row r=\"" + r + "\"><c r=\"A" + r + "\" t=\"s\"><v>" +
                 QByteArray::number(3 + (i - 1)) + "</v></c><c r=\"B" + r + "\"><v>" +
                 QByteArray::number(13800000000LL + i) + "</v></c><c r=\"C" + r + "\" t=\"s\"><v>" +
-                QByteArray::number(3 + kRows + i % 20) + "</v></c></row>";
+                QByteArray::number(3 + kRows + i % 20) + "</v></c><c r=\"D" + r + "\" s=\"5\"><v>" +
+                QByteArray::number(i % 900000) + "</v></c></row>";
     }
     return rows;
 }
@@ -53,6 +59,8 @@ struct Workbook {
                                       sharedStrings()))
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         bytes = QFileInfo(path).size();
+        if (const QByteArray copy = qgetenv("SORTILO_BENCH_WORKBOOK"); !copy.isEmpty())
+            QFile::copy(path, QString::fromLocal8Bit(copy));
     }
 };
 
@@ -64,13 +72,14 @@ void BM_ImportMillionRowWorkbook(benchmark::State& state) {
     static Workbook book;
     double readTotal = 0, buildTotal = 0, writeTotal = 0;
     qint64 entries = 0;
+    const double cpuBefore = processCpuSeconds();
     for (auto _ : state) {
         QTemporaryDir event;
         auto start = std::chrono::steady_clock::now();
         const table_reader::Outcome read = table_reader::read(book.path);
         readTotal += seconds(start);
         start = std::chrono::steady_clock::now();
-        const list_import::Outcome built = list_import::build(read.table, {{0, 1}, true, false});
+        const list_import::Outcome built = list_import::build(read.table, {{3, 0, 1}, true, false});
         buildTotal += seconds(start);
         start = std::chrono::steady_clock::now();
         QString error;
@@ -86,6 +95,7 @@ void BM_ImportMillionRowWorkbook(benchmark::State& state) {
     state.counters["write_s"] = writeTotal / n;
     state.counters["total_s"] = (readTotal + buildTotal + writeTotal) / n;
     state.counters["entries"] = double(entries);
+    state.counters["cpu_s"] = (processCpuSeconds() - cpuBefore) / n;
     state.counters["xlsx_MB"] = double(book.bytes) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_ImportMillionRowWorkbook)->Iterations(3)->Unit(benchmark::kSecond);

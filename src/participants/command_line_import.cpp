@@ -61,7 +61,16 @@ std::optional<TerminalAnswer> parse(const QStringList& arguments, Request& reque
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& a = arguments[i];
         if (a == QLatin1String("--header")) {
+            request.choice.header = true; // the titles row is found
+        } else if (a.startsWith(QLatin1String("--header-row"))) {
+            const auto value = optionValue(arguments, i, QStringLiteral("--header-row"));
+            bool ok = false;
+            request.choice.titlesRow = value ? value->toInt(&ok) - 1 : -1;
+            if (!ok || request.choice.titlesRow < 0)
+                return usageError(QStringLiteral("--header-row takes a row number from 1"));
             request.choice.header = true;
+        } else if (a == QLatin1String("--skip-hidden")) {
+            request.choice.skipHidden = true;
         } else if (a == QLatin1String("--unique")) {
             request.unique = true;
         } else if (a == QLatin1String("--keep-repeats")) {
@@ -124,7 +133,7 @@ TerminalAnswer import(Request request, const NewEventSettings& newEventSettings)
     const bool newEvent = newEventSettings && !EventFolder::holdsEvent(request.folder);
     list_import_file::Written written;
     QString error;
-    if (!list_import_file::write(folder, built, read.format != table_reader::Format::Text,
+    if (!list_import_file::write(folder, built, table_reader::isTable(read),
                                  QDateTime::currentDateTime(), &written, &error))
         return failure(1, QStringLiteral("参与名单未能写入：%1").arg(error));
     if (newEvent && !newEventSettings(folder, &error))
@@ -142,8 +151,15 @@ TerminalAnswer import(Request request, const NewEventSettings& newEventSettings)
 } // namespace
 
 QString usage() {
-    return QStringLiteral("Usage: sortilo import FILE EVENT-FOLDER [--columns 2,3] [--header] "
-                          "[--unique | --keep-repeats] [--sheet N]\n");
+    return QStringLiteral(
+        "Usage: sortilo import FILE EVENT-FOLDER [--columns 2,3] [--header | --header-row N] "
+        "[--skip-hidden] [--unique | --keep-repeats] [--sheet N]\n"
+        "  --header        the sheet has a row of column titles: it is found (below a title\n"
+        "                  and notes), and it and the rows above it give no entries\n"
+        "  --header-row N  the column titles are in row N\n"
+        "  --skip-hidden   rows hidden in the sheet (by hand or by a filter) give no entries\n"
+        "  --unique        only the first of equal entries (the default for a workbook, .csv)\n"
+        "  --keep-repeats  every equal entry (the default for a .txt list)\n");
 }
 
 TerminalAnswer run(const QStringList& arguments, const NewEventSettings& newEventSettings) {

@@ -30,10 +30,12 @@ QList<QByteArray> decodeLine(QByteArray line) {
 
 QByteArray joinedEntry(const QList<QByteArray>& columns) {
     QByteArray entry;
-    for (qsizetype i = 0; i < columns.size(); ++i) {
-        if (i > 0)
+    for (const QByteArray& column : columns) {
+        if (column.isEmpty())
+            continue;
+        if (!entry.isEmpty())
             entry += ' ';
-        entry += columns[i];
+        entry += column;
     }
     return entry;
 }
@@ -67,6 +69,10 @@ Lookup::Lookup(const Table& table) : header_(table.header) {
         const QByteArray entry = joinedEntry(row);
         if (!byEntry_.contains(entry))
             byEntry_.insert(entry, row);
+        // Lists imported before empty columns were left out joined every column.
+        const QByteArray everyColumn = row.join(' ');
+        if (everyColumn != entry && !byEntry_.contains(everyColumn))
+            byEntry_.insert(everyColumn, row);
     }
 }
 

@@ -16,7 +16,8 @@ struct Table {
     QList<QList<QByteArray>> rows; // one per list entry
 };
 
-// The list entry made of these columns: the columns joined with one space.
+// The list entry made of these columns: the columns that are not empty, joined with one
+// space.
 QByteArray joinedEntry(const QList<QByteArray>& columns);
 
 // Tabs and line breaks inside a value become spaces, so that every row stays one line.

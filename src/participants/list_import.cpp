@@ -1,7 +1,11 @@
 #include "participants/list_import.h"
 
 #include "participants/entry_index.h"
+#include "participants/entry_text.h"
+#include "participants/gbk_codes.h"
+#include "participants/list_import_notes.h"
 #include "platform/text_codec.h"
+#include "spreadsheet/titles_row.h"
 
 #include <QHash>
 #include <bitset>
@@ -13,8 +17,9 @@ namespace {
 constexpr int kRowsPerCheck = 20000;
 constexpr int kListedRowsPerDuplicate = 5;
 
-// Which characters of the Basic Multilingual Plane the code page holds in one or two bytes
-// (GBK); the rest need GB18030's four-byte codes. Worked out once by encoding them all.
+// Which characters of the Basic Multilingual Plane the code page (GBK) holds: GB18030 writes
+// them in one or two bytes that GBK defines. The rest take four-byte codes or two-byte codes
+// GB18030 added (䶮 is FE 9F), which GBK readers reject. Worked out once by encoding them all.
 const std::bitset<65536>& codePageCharacters() {
     static const std::unique_ptr<std::bitset<65536>> held = [] {
         QString all;
@@ -28,7 +33,8 @@ const std::bitset<65536>& codePageCharacters() {
             const auto lead = static_cast<unsigned char>(bytes[at]);
             const auto next = at + 1 < bytes.size() ? static_cast<unsigned char>(bytes[at + 1]) : 0;
             const int length = lead < 0x80 ? 1 : (next >= 0x30 && next <= 0x39) ? 4 : 2;
-            set->set(c, length < 4 && !(c >= 0xD800 && c <= 0xDFFF));
+            set->set(c, !(c >= 0xD800 && c <= 0xDFFF) &&
+                            (length == 1 || (length == 2 && gbk_codes::defines(lead, next))));
             at += length;
         }
         return set;
@@ -36,46 +42,61 @@ const std::bitset<65536>& codePageCharacters() {
     return *held;
 }
 
-// A cell as an entry holds it: trimmed, line breaks and other control characters as spaces.
-void appendClean(QString& line, QStringView cell) {
-    const qsizetype start = line.size();
-    line.append(cell.trimmed());
-    for (qsizetype i = start; i < line.size(); ++i) {
-        const char16_t c = line[i].unicode();
-        if (c < 0x20 || c == 0x7F || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
-            line[i] = u' ';
-    }
-}
-
 QString cleanCell(QStringView cell) {
     QString text;
-    appendClean(text, cell);
+    entry_text::appendClean(text, cell);
     return text;
 }
 
-// The row that names the columns, when there is one: the first that is not blank.
-int headerRow(const CellTable& table, const Choice& choice) {
-    if (!choice.header)
-        return -1;
-    for (int row = 0; row < table.rowCount(); ++row) {
-        if (!table.isRowBlank(row))
-            return row;
-    }
-    return table.rowCount();
-}
-
 // The chosen cells of a row separated by tabs (the record's form); false when all are empty.
-bool chosenCells(const CellTable& table, int row, const QList<int>& columns, QString& line) {
+bool chosenCells(const CellTable& table, int row, const QList<int>& columns, QString& line,
+                 QString* removed = nullptr) {
     line.clear();
     bool any = false;
     for (qsizetype i = 0; i < columns.size(); ++i) {
         if (i > 0)
             line += u'\t';
         const qsizetype before = line.size();
-        appendClean(line, table.cell(row, columns[i]));
+        entry_text::appendClean(line, table.cell(row, columns[i]), removed);
         any = any || line.size() > before;
     }
     return any;
+}
+
+// The entry of a record line: the cells that are not empty, joined with one space.
+QString entryOf(const QString& recordLine) {
+    QString entry;
+    for (const QStringView cell : QStringView(recordLine).split(u'\t', Qt::SkipEmptyParts)) {
+        if (!entry.isEmpty())
+            entry += u' ';
+        entry += cell;
+    }
+    return entry;
+}
+
+// The list from the record's lines: in each line the tabs between cells that are not empty
+// become one space, the others go. Tabs and line ends are single bytes that never occur
+// inside a code-page character, so the bytes can be worked on as they are.
+QByteArray listFromRecord(const QByteArray& record) {
+    QByteArray list;
+    list.reserve(record.size());
+    bool lineHasText = false;
+    bool separator = false;
+    for (const char c : record) {
+        if (c == '\t') {
+            separator = lineHasText;
+        } else if (c == '\r' || c == '\n') {
+            lineHasText = separator = false;
+            list += c;
+        } else {
+            if (separator)
+                list += ' ';
+            separator = false;
+            lineHasText = true;
+            list += c;
+        }
+    }
+    return list;
 }
 
 class Builder {
@@ -85,8 +106,13 @@ class Builder {
           m_outcome(outcome), m_firstSeen(m_record, table.rowCount()) {}
 
     void addRow(int row) {
+        if (m_choice.skipHidden && m_table.notes().isHidden(row))
+            return;
         ++m_outcome.rowsRead;
-        if (!chosenCells(m_table, row, m_columns, m_line)) {
+        m_removed.clear();
+        const bool any = chosenCells(m_table, row, m_columns, m_line, &m_removed);
+        noteRemoved(row);
+        if (!any) {
             ++m_outcome.emptyRows;
             return;
         }
@@ -115,14 +141,13 @@ class Builder {
         QByteArray rows = codec::fromUnicode(m_record);
         m_record.clear();
         m_outcome.columnsRecord = headerBytes + rows;
-        rows.replace('\t', ' ');
-        m_outcome.listBytes = std::move(rows);
+        m_outcome.listBytes = listFromRecord(rows);
     }
 
   private:
     void noteRepeat(int firstRow, int row) {
         ++m_outcome.duplicateEntries;
-        const QString entry = QString(m_line).replace(u'\t', u' ');
+        const QString entry = entryOf(m_line);
         auto group = m_groups.find(entry);
         if (group == m_groups.end()) {
             ++m_outcome.duplicateGroups;
@@ -135,6 +160,16 @@ class Builder {
             ++listed.count;
             if (listed.rows.size() < kListedRowsPerDuplicate)
                 listed.rows.append(row);
+        }
+    }
+
+    void noteRemoved(int row) {
+        for (const QChar c : std::as_const(m_removed)) {
+            if (m_removedSeen.contains(c) ||
+                m_outcome.removedCharacters.size() >= kListedOddCharacters)
+                continue;
+            m_removedSeen.insert(c, true);
+            m_outcome.removedCharacters.append({QString(c), row + 1});
         }
     }
 
@@ -165,9 +200,20 @@ class Builder {
     EntryIndex m_firstSeen;
     QHash<QString, int> m_groups; // duplicated entry -> index in duplicates
     QHash<QString, bool> m_oddSeen;
+    QString m_removed;
+    QHash<QChar, bool> m_removedSeen;
 };
 
 } // namespace
+
+int headerRow(const CellTable& table, const Choice& choice) {
+    if (!choice.header)
+        return -1;
+    if (choice.titlesRow >= 0)
+        return std::min(choice.titlesRow, table.rowCount());
+    const int found = titles_row::find(table);
+    return found >= 0 ? found : table.rowCount();
+}
 
 QString columnName(int column) {
     return QStringLiteral("列%1").arg(column + 1);
@@ -189,8 +235,10 @@ QStringList previewEntries(const CellTable& table, const Choice& choice, int max
     const QList<int> columns = choice.effectiveColumns();
     for (int row = headerRow(table, choice) + 1;
          row < table.rowCount() && entries.size() < maxEntries; ++row) {
+        if (choice.skipHidden && table.notes().isHidden(row))
+            continue;
         if (chosenCells(table, row, columns, line))
-            entries.append(line.replace(u'\t', u' '));
+            entries.append(entryOf(line));
     }
     return entries;
 }
@@ -198,8 +246,9 @@ QStringList previewEntries(const CellTable& table, const Choice& choice, int max
 Outcome build(const CellTable& table, const Choice& choice, const ReadControl& control) {
     Outcome outcome;
     outcome.columnTitles = columnTitles(table, choice);
-    Builder builder(table, choice, outcome);
     const int first = headerRow(table, choice) + 1;
+    list_import_notes::collect(table, choice, first - 1, outcome);
+    Builder builder(table, choice, outcome);
     for (int row = first; row < table.rowCount(); ++row) {
         builder.addRow(row);
         if ((row - first) % kRowsPerCheck == kRowsPerCheck - 1) {

@@ -1,6 +1,7 @@
 #include "participants/list_import_report.h"
 
 #include "draw/participant_pool.h"
+#include "participants/list_import_sheet_report.h"
 
 namespace list_import_report {
 namespace {
@@ -39,10 +40,13 @@ QString oddCharactersPart(const list_import::Outcome& outcome) {
     for (const list_import::OddCharacter& odd : outcome.oddCharacters)
         listed.append(QStringLiteral("%1（第 %2 行）").arg(odd.character).arg(odd.row));
     return QStringLiteral(
-               "GBK 编码无法准确保存的字符：%1\n"
-               "    （以 GB18030 四字节编码写入，本软件能正确显示，旧版软件可能显示为乱码；"
+               "GBK 编码无法准确保存的字符：%1%2\n"
+               "    （以 GB18030 编码写入，本软件能正确显示，只认 GBK 的软件可能显示为乱码；"
                "“\uFFFD”表示原文件中无法解码的字节）\n")
-        .arg(listed.join(QStringLiteral("、")));
+        .arg(listed.join(QStringLiteral("、")),
+             outcome.oddCharacters.size() >= list_import::kListedOddCharacters
+                 ? QStringLiteral(" 等")
+                 : QString());
 }
 
 } // namespace
@@ -53,9 +57,10 @@ QString text(const QString& fileName, const QString& source, const list_import::
     text += QStringLiteral("使用的列：%1\n").arg(outcome.columnTitles.join(QStringLiteral(" + ")));
     text += QStringLiteral("读取行数：%1%2\n")
                 .arg(outcome.rowsRead)
-                .arg(choice.header ? QStringLiteral("（标题行不计）") : QString());
+                .arg(choice.header ? QStringLiteral("（标题行及其上的行不计）") : QString());
     text += QStringLiteral("写入条目：%1\n").arg(outcome.entries);
     text += QStringLiteral("跳过空行：%1\n").arg(outcome.emptyRows);
+    text += list_import_sheet_report::text(choice, outcome);
     text += duplicatesPart(choice, outcome);
     text += oddCharactersPart(outcome);
     if (outcome.entries > ParticipantPool::kMaxEntries)

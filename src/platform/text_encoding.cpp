@@ -1,6 +1,7 @@
 #include "platform/text_encoding.h"
 
 #include "platform/text_codec.h"
+#include "platform/utf8_plausibility.h"
 
 #include <QStringDecoder>
 #include <cstring>
@@ -135,7 +136,9 @@ Encoding detect(const QByteArray& bytes) {
         return isValidUtf8(bytes.constData() + 3, bytes.size() - 3) ? Encoding::Utf8
                                                                     : Encoding::CodePage;
     }
-    return isChineseUtf8(bytes) ? Encoding::Utf8 : Encoding::CodePage;
+    return isChineseUtf8(bytes) || utf8_plausibility::isPlausibleOtherScript(bytes)
+               ? Encoding::Utf8
+               : Encoding::CodePage;
 }
 
 QByteArray toCodePage(QByteArray bytes, Encoding* detected) {

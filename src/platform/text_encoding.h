@@ -10,9 +10,10 @@
 // Hebrew or Arabic letters. Real UTF-8 Chinese decodes to CJK ideographs and punctuation.
 // A text counts as UTF-8 when it starts with the UTF-8 byte-order mark and the rest is valid
 // UTF-8, or when the whole text is valid UTF-8 and most of its non-ASCII characters are
-// Chinese. A mark followed by anything but UTF-8 (a GBK list pasted after one) is no evidence:
-// converting would replace the names' characters, so such a text is taken byte for byte like
-// any code-page text.
+// Chinese, or when it is valid UTF-8 whose words are plausible in another script: a list of
+// foreign names (utf8_plausibility). A mark followed by anything but UTF-8 (a GBK list pasted after
+// one) is no evidence: converting would replace the names' characters, so such a text is taken byte
+// for byte like any code-page text.
 namespace text_encoding {
 
 enum class Encoding { CodePage, Utf8 };

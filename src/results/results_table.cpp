@@ -106,6 +106,11 @@ QByteArray forfeitStatus() {
     return status;
 }
 
+QByteArray unmatchedForfeitStatus() {
+    static const QByteArray status = codec::cp("放弃领奖（未找到此中奖人）");
+    return status;
+}
+
 QList<QByteArray> Table::header() const {
     return QList<QByteArray>{codec::cp("奖项"), codec::cp("序号")} + entryTitles +
            QList<QByteArray>{codec::cp("状态")};
@@ -114,7 +119,9 @@ QList<QByteArray> Table::header() const {
 QList<QByteArray> Table::cells(const Row& row) const {
     const QByteArray number = row.number > 0 ? QByteArray::number(row.number) : QByteArray();
     return QList<QByteArray>{row.level, number} + padded(row.entry, entryTitles.size()) +
-           QList<QByteArray>{row.forfeited ? forfeitStatus() : QByteArray()};
+           QList<QByteArray>{row.unmatchedForfeit ? unmatchedForfeitStatus()
+                             : row.forfeited      ? forfeitStatus()
+                                                  : QByteArray()};
 }
 
 QList<QStringList> Table::texts() const {
@@ -133,6 +140,7 @@ Table build(const QByteArray& resultsText, const imported_columns::Table* column
     table.entryTitles = titlesOf(lookup);
     QList<QByteArray> entries; // each row's entry as one text, for the forfeit match
     PlaceNumbers places;
+    QByteArray lastLevel; // of the winner drawn last
     for (const ResultsLog::Line& line : lines) {
         if (line.kind == Kind::Forfeit) {
             if (Row* winner = forfeitedWinner(table.rows, entries, line.entry.trimmed())) {
@@ -144,8 +152,11 @@ Table build(const QByteArray& resultsText, const imported_columns::Table* column
         Row row;
         row.entry = {line.entry};
         row.forfeited = line.kind == Kind::Forfeit;
+        row.unmatchedForfeit = row.forfeited;
+        if (row.unmatchedForfeit)
+            row.level = lastLevel;
         if (line.kind == Kind::Winner) {
-            row.level = line.level;
+            row.level = lastLevel = line.level;
             row.number = places.take(line.level);
             if (const QList<QByteArray>* split = lookup ? lookup->columnsOf(line.entry) : nullptr)
                 row.entry = *split;

@@ -19,6 +19,9 @@ struct Row {
     int number = 0;
     QList<QByteArray> entry; // one value per entry column
     bool forfeited = false;
+    // A forfeit that names no winner of the log: a row of its own under the level of the
+    // winner drawn last before it (the level the operator had chosen), marked as such.
+    bool unmatchedForfeit = false;
 };
 
 struct Table {
@@ -36,11 +39,13 @@ struct Table {
 // Where the winner's number stands in header() and cells().
 inline constexpr int kNumberColumn = 1;
 
-QByteArray forfeitStatus(); // "放弃领奖"
+QByteArray forfeitStatus();          // "放弃领奖"
+QByteArray unmatchedForfeitStatus(); // "放弃领奖（未找到此中奖人）"
 
 // The table of a results log. A forfeit line marks the latest winner not yet marked whose
 // entry is the forfeiting name, or has it as one of its columns or blank-separated words; a
-// forfeit that matches no winner is a row of its own with the name as its entry. A line of
+// forfeit that matches no winner is a row of its own with the name as its entry, the level
+// of the winner before it and a status that says no winner was found. A line of
 // neither form (edited by hand) is kept as a row with the line as its entry. columns is the
 // import's record of the list, or null: it splits the entries only when it holds at least
 // one winner's entry.

@@ -97,3 +97,12 @@ bool CellTable::isRowBlank(int row) const {
     }
     return true;
 }
+
+int CellTable::filledCells(int row) const {
+    if (row < 0 || row >= rowCount())
+        return 0;
+    int filled = 0;
+    for (int column = 0; column < ownCellCount(row); ++column)
+        filled += ownCell(row, column).trimmed().isEmpty() ? 0 : 1;
+    return filled;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "spreadsheet/sheet_notes.h"
+
 #include <QByteArrayView>
 #include <QLatin1StringView>
 #include <QList>
@@ -38,6 +40,13 @@ class CellTable {
     // The text of a cell; the empty text outside the row.
     QStringView cell(int row, int column) const;
     bool isRowBlank(int row) const;
+    // The text a cell holds itself, without the merged range that may cover it.
+    QStringView ownText(int row, int column) const { return ownCell(row, column); }
+    // How many cells of the row hold text of their own (a merged title counts once).
+    int filledCells(int row) const;
+
+    SheetNotes& notes() { return m_notes; }
+    const SheetNotes& notes() const { return m_notes; }
 
   private:
     void startCell();
@@ -45,6 +54,7 @@ class CellTable {
     int ownCellCount(int row) const;
     const Range* mergeCovering(int row, int column) const;
 
+    SheetNotes m_notes;
     QString m_text;
     std::vector<qsizetype> m_cellStart; // offset of each cell's text; the next start ends it
     std::vector<qsizetype> m_rowStart;  // index of each row's first cell in m_cellStart

@@ -157,10 +157,14 @@ Result parse(const QByteArray& bytes, Kind kind, const ReadControl& control) {
     }
     const QString text = decode(bytes, &result.encoding);
     bool complete = false;
-    if (kind == Kind::Text) {
+    // Excel's "Unicode text" (.txt) is a table: UTF-16 with its mark, cells between tabs,
+    // a cell with a line break in quotes.
+    const bool unicodeText =
+        kind == Kind::Text && result.encoding == u"UTF-16" && text.contains(u'\t');
+    if (kind == Kind::Text && !unicodeText) {
         complete = parseLines(text, result.table, control);
     } else {
-        result.separator = detectSeparator(text);
+        result.separator = unicodeText ? QChar(u'\t') : detectSeparator(text);
         complete = parseCsv(text, result.separator, result.table, control);
     }
     result.status = complete ? Result::Status::Ok : Result::Status::Cancelled;

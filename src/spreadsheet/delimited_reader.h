@@ -20,7 +20,7 @@ struct Result {
     Status status = Status::Failed;
     QString error;    // for the operator, when failed
     QString encoding; // "UTF-8", "UTF-8 带 BOM", "UTF-16", "GBK"
-    QChar separator;  // for Csv: ',', ';' or '\t'
+    QChar separator;  // of a table: ',', ';' or '\t'; none for lines of text
     CellTable table;
 };
 

@@ -1,6 +1,7 @@
 #include "spreadsheet/table_reader.h"
 
 #include "spreadsheet/delimited_reader.h"
+#include "spreadsheet/ole_container.h"
 #include "spreadsheet/xlsx_reader.h"
 
 #include <QFile>
@@ -12,6 +13,25 @@ namespace {
 QString unknownFormat() {
     return QStringLiteral(
         "无法识别的文件格式：请选择 Excel 工作簿（.xlsx）、CSV（.csv）或文本文件（.txt）。");
+}
+
+QString oldWorkbook() {
+    return QStringLiteral("不支持旧版 Excel 文件（.xls）：请在 Excel 中另存为 .xlsx 后再导入。");
+}
+
+// A workbook that is an OLE compound file: protected by a password, or an old .xls.
+std::optional<QString> oleRefusal(const QString& path) {
+    switch (ole_container::kindOf(path)) {
+    case ole_container::Kind::Encrypted:
+        return QStringLiteral("这个工作簿设置了打开密码，无法读取：请在 Excel 中打开它，"
+                              "取消密码（文件 → 信息 → 保护工作簿 → 用密码进行加密，清空密码）"
+                              "后另存为 .xlsx，再导入。");
+    case ole_container::Kind::Other:
+        return oldWorkbook();
+    case ole_container::Kind::NotOle:
+        break;
+    }
+    return std::nullopt;
 }
 
 bool startsLikeZip(const QString& path) {
@@ -30,10 +50,8 @@ std::optional<Format> formatOf(const QString& path, QString* error) {
         return Format::Text;
     if (startsLikeZip(path))
         return Format::Xlsx;
-    *error =
-        suffix == QLatin1String("xls")
-            ? QStringLiteral("不支持旧版 Excel 文件（.xls）：请在 Excel 中另存为 .xlsx 后再导入。")
-            : unknownFormat();
+    *error = suffix == QLatin1String("xls") ? oleRefusal(path).value_or(oldWorkbook())
+                                            : oleRefusal(path).value_or(unknownFormat());
     return std::nullopt;
 }
 
@@ -62,6 +80,10 @@ Outcome read(const QString& path, int sheetIndex, const ReadControl& control) {
         return outcome;
     outcome.format = *format;
     if (*format == Format::Xlsx) {
+        if (const std::optional<QString> refused = oleRefusal(path)) {
+            outcome.error = *refused;
+            return outcome;
+        }
         xlsx_reader::Result read = xlsx_reader::read(path, sheetIndex, control);
         outcome.status = statusOf(read.status);
         outcome.error = read.error;
@@ -81,6 +103,10 @@ Outcome read(const QString& path, int sheetIndex, const ReadControl& control) {
     return outcome;
 }
 
+bool isTable(const Outcome& outcome) {
+    return outcome.format != Format::Text || !outcome.separator.isNull();
+}
+
 QString separatorName(QChar separator) {
     return separator == u';'    ? QStringLiteral("分号")
            : separator == u'\t' ? QStringLiteral("制表符")
@@ -98,6 +124,9 @@ QString describe(const Outcome& outcome) {
     case Format::Text:
         break;
     }
+    if (!outcome.separator.isNull())
+        return QStringLiteral("文本（%1，%2分隔）")
+            .arg(outcome.encoding, separatorName(outcome.separator));
     return QStringLiteral("文本（%1）").arg(outcome.encoding);
 }
 

@@ -29,6 +29,9 @@ struct Outcome {
 // sheetIndex chooses a workbook's sheet (0: the first).
 Outcome read(const QString& path, int sheetIndex = 0, const ReadControl& control = {});
 
+// Whether the file held a table (a workbook, a .csv, Excel's "Unicode text"), so that the
+// columns an entry is joined from can be kept; a .txt of lines holds none.
+bool isTable(const Outcome& outcome);
 // "逗号", "分号", "制表符".
 QString separatorName(QChar separator);
 // "Excel 工作簿（工作表“名单”）", "CSV（UTF-8，逗号分隔）", "文本（GBK）".

@@ -183,6 +183,8 @@ bool XlsxPackage::readWorkbook(QString* error) {
         const QXmlStreamAttributes a = reader.attributes();
         if (reader.name() == u"workbookPr")
             m_date1904 = isTrue(a.value(QLatin1String("date1904")));
+        else if (reader.name() == u"calcPr")
+            m_recalculate = isTrue(a.value(QLatin1String("fullCalcOnLoad")));
         else if (reader.name() == u"sheet")
             m_sheets.append({a.value(QLatin1String("name")).toString(),
                              rels.value(relationshipId(a).toString()).part});

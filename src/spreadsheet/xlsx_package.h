@@ -27,6 +27,9 @@ class XlsxPackage {
     QString sharedStringsPart() const { return m_sharedStrings; }
     QString stylesPart() const { return m_styles; }
     bool uses1904Dates() const { return m_date1904; }
+    // The workbook asks to be recalculated when opened: its stored formula results are not
+    // to be trusted (programs that write formulas without computing them set this).
+    bool recalculatesOnLoad() const { return m_recalculate; }
 
     bool hasPart(const QString& part) const;
     // The part's unpacked size in bytes; 0 when unknown.
@@ -48,4 +51,5 @@ class XlsxPackage {
     QString m_sharedStrings;
     QString m_styles;
     bool m_date1904 = false;
+    bool m_recalculate = false;
 };

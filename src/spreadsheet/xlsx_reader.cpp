@@ -1,9 +1,9 @@
 #include "spreadsheet/xlsx_reader.h"
 
+#include "spreadsheet/xlsx_number_format.h"
 #include "spreadsheet/xlsx_package.h"
 #include "spreadsheet/xlsx_shared_strings.h"
 #include "spreadsheet/xlsx_sheet_parser.h"
-#include "spreadsheet/xlsx_values.h"
 
 #include <algorithm>
 
@@ -39,17 +39,18 @@ bool readSharedStrings(const XlsxPackage& package, CellTable& strings, const Rea
 bool readSheet(const XlsxPackage& package, const XlsxPackage::Sheet& sheet,
                const CellTable& strings, Result& result, const ReadControl& control) {
     QString ignored;
-    const std::vector<xlsx_values::NumberKind> kinds =
+    const std::vector<xlsx_number_format::NumberFormat> formats =
         package.stylesPart().isEmpty()
-            ? std::vector<xlsx_values::NumberKind>()
-            : xlsx_values::styleKinds(package.readPart(package.stylesPart(), &ignored));
+            ? std::vector<xlsx_number_format::NumberFormat>()
+            : xlsx_number_format::styleFormats(package.readPart(package.stylesPart(), &ignored));
     // A sheet's XML is about five bytes per character of cell text and forty per cell: room
     // for that much at once spares the copies of growing a million-row table step by step.
     // The size is what the zip declares, so a damaged file could claim gigabytes: beyond
     // 512 MiB (four times a million-row sheet) the table grows as it is read instead.
     const qint64 xmlBytes = std::min(package.partSize(sheet.part), qint64(512) << 20);
     result.table.reserve(xmlBytes / 40, xmlBytes / 5);
-    XlsxSheetParser parser(result.table, strings, kinds, package.uses1904Dates());
+    XlsxSheetParser parser(result.table, strings, formats, package.uses1904Dates(),
+                           package.recalculatesOnLoad());
     bool broken = false;
     const auto sink = [&](QByteArrayView chunk, double done) {
         if (!parser.feed(chunk)) {

@@ -1,5 +1,6 @@
 #include "spreadsheet/xlsx_sheet_parser.h"
 
+#include <cmath>
 #include <cstring>
 #include <expat.h>
 
@@ -20,6 +21,10 @@ bool is(const char* name, const char* expected) {
 }
 
 // A whole number of at most 15 digits needs no conversion to read as typed.
+bool isTrue(const char* value) {
+    return value && (std::strcmp(value, "1") == 0 || std::strcmp(value, "true") == 0);
+}
+
 bool isPlainInteger(QByteArrayView text) {
     const QByteArrayView digits = text.startsWith('-') ? text.sliced(1) : text;
     if (digits.isEmpty() || digits.size() > 15)
@@ -72,10 +77,10 @@ CellReference parseCellReference(QByteArrayView reference) {
 }
 
 XlsxSheetParser::XlsxSheetParser(CellTable& table, const CellTable& sharedStrings,
-                                 const std::vector<xlsx_values::NumberKind>& styleKinds,
-                                 bool date1904)
-    : m_table(table), m_shared(sharedStrings), m_styleKinds(styleKinds), m_date1904(date1904),
-      m_parser(XML_ParserCreateNS(nullptr, '|')) {
+                                 const std::vector<xlsx_number_format::NumberFormat>& styleFormats,
+                                 bool date1904, bool staleResults)
+    : m_table(table), m_shared(sharedStrings), m_styleFormats(styleFormats), m_date1904(date1904),
+      m_staleResults(staleResults), m_parser(XML_ParserCreateNS(nullptr, '|')) {
     XML_SetUserData(m_parser, this);
     XML_SetElementHandler(m_parser, onStart, onEnd);
     XML_SetCharacterDataHandler(m_parser, onText);
@@ -114,6 +119,10 @@ void XlsxSheetParser::startElement(const char* name, const char** attributes) {
         startRow(attributes);
     } else if (std::strcmp(local, "rPh") == 0) {
         ++m_phoneticDepth;
+    } else if (std::strcmp(local, "f") == 0) {
+        m_formula = true;
+    } else if (std::strcmp(local, "autoFilter") == 0) {
+        readFilter(attributes);
     } else if (std::strcmp(local, "mergeCell") == 0) {
         const QByteArrayView ref(attributeValue(attributes, "ref"));
         const qsizetype colon = ref.indexOf(':');
@@ -149,6 +158,23 @@ void XlsxSheetParser::startRow(const char** attributes) {
         m_table.beginRow();
     m_table.beginRow();
     m_rowColumns = 0;
+    if (isTrue(attributeValue(attributes, "hidden"))) {
+        std::vector<int>& hidden = m_table.notes().hiddenRows;
+        if (hidden.empty() || hidden.back() < m_table.rowCount() - 1)
+            hidden.push_back(m_table.rowCount() - 1);
+    }
+}
+
+// The rows below the filter's title row: a hidden row among them is filtered out.
+void XlsxSheetParser::readFilter(const char** attributes) {
+    const QByteArrayView ref(attributeValue(attributes, "ref"));
+    const qsizetype colon = ref.indexOf(':');
+    const CellReference first = parseCellReference(colon < 0 ? ref : ref.first(colon));
+    const CellReference last = colon < 0 ? first : parseCellReference(ref.sliced(colon + 1));
+    if (first.row < 0 || last.row < first.row)
+        return;
+    m_table.notes().filterFirstRow = first.row + 1;
+    m_table.notes().filterLastRow = last.row;
 }
 
 void XlsxSheetParser::startCell(const char** attributes) {
@@ -160,10 +186,16 @@ void XlsxSheetParser::startCell(const char** attributes) {
     m_style = style ? std::atoi(style) : 0;
     m_value.clear();
     m_capture = false;
+    m_formula = false;
 }
 
 void XlsxSheetParser::endCell() {
     m_capture = false;
+    if (m_formula && (m_value.isEmpty() || m_staleResults) && m_table.rowCount() > 0) {
+        // No result to show: the cell reads as empty and the organiser is told.
+        m_table.notes().formulasWithoutResult.push_back({m_table.rowCount() - 1, m_column});
+        m_value.clear();
+    }
     if (m_value.isEmpty() || m_column < m_rowColumns || m_table.rowCount() == 0)
         return; // an empty (formatted only) cell, or one out of order
     while (m_rowColumns < m_column) {
@@ -176,24 +208,39 @@ void XlsxSheetParser::endCell() {
 
 void XlsxSheetParser::addCellText() {
     const QByteArrayView value(m_value);
+    const xlsx_number_format::NumberFormat& format =
+        m_style >= 0 && size_t(m_style) < m_styleFormats.size() ? m_styleFormats[size_t(m_style)]
+                                                                : m_general;
     if (is(m_type, "s")) {
         bool ok = false;
         const int index = value.trimmed().toInt(&ok);
-        m_table.addCell(ok ? m_shared.cell(0, index) : QStringView());
+        const QStringView text = ok ? m_shared.cell(0, index) : QStringView();
+        if (format.changesText())
+            m_table.addCell(format.formatText(text));
+        else
+            m_table.addCell(text);
     } else if (is(m_type, "b")) {
         m_table.addCell(value.trimmed() == "1" ? u"TRUE" : u"FALSE");
     } else if (is(m_type, "d")) {
         m_table.addCell(QString::fromUtf8(m_value).section(u'T', 0, 0));
     } else if (is(m_type, "inlineStr") || is(m_type, "str") || is(m_type, "e")) {
-        m_table.addCellUtf8(m_value);
-    } else {
-        const auto kind = m_style >= 0 && size_t(m_style) < m_styleKinds.size()
-                              ? m_styleKinds[size_t(m_style)]
-                              : xlsx_values::NumberKind::Number;
-        if (kind == xlsx_values::NumberKind::Number && isPlainInteger(value))
-            m_table.addCell(QLatin1StringView(value.data(), value.size()));
+        if (format.changesText())
+            m_table.addCell(format.formatText(QString::fromUtf8(m_value)));
         else
-            m_table.addCell(
-                xlsx_values::serialText(QString::fromLatin1(value.trimmed()), kind, m_date1904));
+            m_table.addCellUtf8(m_value);
+    } else {
+        addNumber(value, format);
     }
+}
+
+void XlsxSheetParser::addNumber(QByteArrayView value,
+                                const xlsx_number_format::NumberFormat& format) {
+    if (format.isGeneral() && isPlainInteger(value)) {
+        m_table.addCell(QLatin1StringView(value.data(), value.size()));
+        return;
+    }
+    const QString stored = QString::fromLatin1(value.trimmed());
+    if (stored.size() > 15 && std::fabs(stored.toDouble()) >= 1e15)
+        m_table.notes().longNumbers.push_back({m_table.rowCount() - 1, m_column});
+    m_table.addCell(format.format(stored, m_date1904));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "spreadsheet/cell_table.h"
-#include "spreadsheet/xlsx_values.h"
+#include "spreadsheet/xlsx_number_format.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -17,8 +17,11 @@ struct XML_ParserStruct;
 // element reads them several times faster than a pull reader that builds strings for each.
 class XlsxSheetParser {
   public:
+    // staleResults: the workbook asks to be recalculated when opened (as programs that write
+    // formulas without computing them do), so no stored formula result is to be trusted.
     XlsxSheetParser(CellTable& table, const CellTable& sharedStrings,
-                    const std::vector<xlsx_values::NumberKind>& styleKinds, bool date1904);
+                    const std::vector<xlsx_number_format::NumberFormat>& styleFormats,
+                    bool date1904, bool staleResults = false);
     ~XlsxSheetParser();
     XlsxSheetParser(const XlsxSheetParser&) = delete;
     XlsxSheetParser& operator=(const XlsxSheetParser&) = delete;
@@ -40,11 +43,15 @@ class XlsxSheetParser {
     void startCell(const char** attributes);
     void endCell();
     void addCellText();
+    void addNumber(QByteArrayView value, const xlsx_number_format::NumberFormat& format);
+    void readFilter(const char** attributes);
 
     CellTable& m_table;
     const CellTable& m_shared; // one row, a cell per string
-    const std::vector<xlsx_values::NumberKind>& m_styleKinds;
+    const std::vector<xlsx_number_format::NumberFormat>& m_styleFormats;
+    const xlsx_number_format::NumberFormat m_general;
     bool m_date1904;
+    bool m_staleResults;
     XML_ParserStruct* m_parser;
     QString m_error;
 
@@ -54,6 +61,7 @@ class XlsxSheetParser {
     int m_style = 0;      // the current cell's "s"
     QByteArray m_value;   // its <v>, or the text of its inline string (UTF-8)
     bool m_capture = false;
+    bool m_formula = false;
     int m_phoneticDepth = 0; // inside <rPh>: reading aids, not part of the text
 };
 

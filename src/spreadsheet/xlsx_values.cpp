@@ -1,5 +1,7 @@
 #include "spreadsheet/xlsx_values.h"
 
+#include "spreadsheet/xlsx_number_format.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QLocale>
@@ -58,6 +60,11 @@ QString numberText(QStringView stored) {
     const double value = stored.toDouble(&ok);
     if (!ok || !std::isfinite(value))
         return stored.toString();
+    // A spreadsheet keeps 15 significant digits: a longer whole number (an ID card number
+    // typed as a number) reads as those digits and zeros.
+    if (std::fabs(value) >= 1e15)
+        return (value < 0 ? QStringLiteral("-") : QString()) +
+               xlsx_number_format::decimalDigits(std::fabs(value), 0).integer;
     // 15 significant digits, as a spreadsheet shows a number; written out in full.
     QString text = QLocale::c().toString(value, 'g', 15);
     if (text.contains(u'e')) {

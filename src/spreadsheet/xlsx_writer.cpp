@@ -22,19 +22,27 @@ double columnWidth(const QList<QStringList>& texts, qsizetype column) {
 struct Formats {
     lxw_format* header;
     lxw_format* text;
+    lxw_format* number;
 };
 
 Formats addFormats(lxw_workbook* book) {
-    Formats formats{workbook_add_format(book), workbook_add_format(book)};
+    Formats formats{workbook_add_format(book), workbook_add_format(book),
+                    workbook_add_format(book)};
     format_set_bold(formats.header);
     format_set_num_format(formats.text, "@"); // what is typed into the cell stays text too
+    // The winner's number on the left like the entry beside it: a right-aligned number next
+    // to a left-aligned staff number prints as one ("1 000105").
+    format_set_align(formats.number, LXW_ALIGN_LEFT);
     return formats;
 }
 
 lxw_error writeCell(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, const QString& text,
-                    lxw_format* format, int numberColumn) {
-    if (row > 0 && int(column) == numberColumn && !text.isEmpty())
-        return worksheet_write_number(sheet, row, column, text.toDouble(), nullptr);
+                    const Formats& formats, int numberColumn) {
+    lxw_format* format = row == 0 ? formats.header : formats.text;
+    if (row > 0 && int(column) == numberColumn)
+        return text.isEmpty()
+                   ? worksheet_write_blank(sheet, row, column, formats.number)
+                   : worksheet_write_number(sheet, row, column, text.toDouble(), formats.number);
     return worksheet_write_string(sheet, row, column, text.toUtf8().constData(), format);
 }
 
@@ -47,7 +55,7 @@ lxw_error writeSheet(lxw_workbook* book, const Sheet& content) {
     const Formats formats = addFormats(book);
     const qsizetype columns = texts.isEmpty() ? 0 : texts.first().size();
     for (qsizetype c = 0; c < columns; ++c) {
-        lxw_format* format = c == content.numberColumn ? nullptr : formats.text;
+        lxw_format* format = c == content.numberColumn ? formats.number : formats.text;
         worksheet_set_column(sheet, lxw_col_t(c), lxw_col_t(c), columnWidth(texts, c), format);
     }
     worksheet_freeze_panes(sheet, 1, 0);
@@ -55,10 +63,9 @@ lxw_error writeSheet(lxw_workbook* book, const Sheet& content) {
     if (texts.size() > LXW_ROW_MAX)
         return LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE;
     for (qsizetype r = 0; r < texts.size(); ++r) {
-        lxw_format* format = r == 0 ? formats.header : formats.text;
         for (qsizetype c = 0; c < columns; ++c) {
             const lxw_error written = writeCell(sheet, lxw_row_t(r), lxw_col_t(c),
-                                                texts[r].value(c), format, content.numberColumn);
+                                                texts[r].value(c), formats, content.numberColumn);
             if (written != LXW_NO_ERROR)
                 return written;
         }

@@ -197,7 +197,30 @@ INSTANTIATE_TEST_SUITE_P(
         EncodingCase{"MarkBeforeGbkText", "\xEF\xBB\xBF" + cp("张三\r\n李四\r\n"),
                      Encoding::CodePage},
         EncodingCase{"AsciiWithUtf8AfterALongRun", QByteArray(1000, 'a') + "\n张三\n",
-                     Encoding::Utf8}),
+                     Encoding::Utf8},
+        // Foreign guests in UTF-8 without a mark: read as GBK they would glue Han characters
+        // into Latin words ("Jos茅 Garc铆a").
+        EncodingCase{"Utf8LatinNames",
+                     QByteArray("José García\r\nSøren Ødegård\r\nFrançois Müller\r\n"),
+                     Encoding::Utf8},
+        EncodingCase{"Utf8OneLatinNameWithPhone", QByteArray("José García 13800000001\r\n"),
+                     Encoding::Utf8},
+        EncodingCase{"Utf8LatinAmongAsciiNames",
+                     QByteArray("Bob Smith\r\nAlice Jones\r\nZoë Brown\r\n"), Encoding::Utf8},
+        EncodingCase{"Utf8Uyghur", QByteArray("ئابدۇرېشىت ئابلىمىت\r\nمۇھەممەت تۇرسۇن\r\n"),
+                     Encoding::Utf8},
+        EncodingCase{"Utf8Russian", QByteArray("Иван Петров\r\nАнна Смирнова\r\n"), Encoding::Utf8},
+        EncodingCase{"Utf8ChineseAndLatinMixed",
+                     QByteArray("José García\r\nSøren Ødegård\r\n张三\r\n"), Encoding::Utf8},
+        // GBK names that are valid UTF-8 by chance and read as Cyrillic, Greek or Latin
+        // letters: no word of one script.
+        EncodingCase{"GbkNamesReadingAsCyrillic", cp("叶雪\r\n肖谢\r\n姚英\r\n薛袁\r\n"),
+                     Encoding::CodePage},
+        EncodingCase{"GbkNamesReadingAsGreek", cp("魏伟\r\n韦霞\r\n"), Encoding::CodePage},
+        EncodingCase{"GbkNamesReadingAsLatin", cp("石强\r\n毛平\r\n石茅\r\n"), Encoding::CodePage},
+        EncodingCase{"GbkNamesWithAsciiReadingAsLatin", cp("A001 石强\r\nA002 毛平\r\n"),
+                     Encoding::CodePage},
+        EncodingCase{"GbkThreeCharacterNames", cp("叶雪英\r\n谢肖袁\r\n"), Encoding::CodePage}),
     [](const ::testing::TestParamInfo<EncodingCase>& info) {
         return std::string(info.param.name);
     });

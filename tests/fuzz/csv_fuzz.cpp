@@ -56,6 +56,10 @@ void checkText(const Result& result) {
         lines += cell;
         lines += u'\n';
     }
+    // Lines with tabs in UTF-16 with its mark are Excel's "Unicode text", a table: the
+    // round trip through that form holds only for lines without them.
+    if (lines.contains(u'\t'))
+        return;
     const Result again = delimited_reader::parse(utf16WithMark(lines), Kind::Text);
     FUZZ_CHECK(again.status == Result::Status::Ok);
     FUZZ_CHECK(sameCells(again.table, table));
@@ -91,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     FUZZ_CHECK(!result.encoding.isEmpty());
-    if (kind == Kind::Text)
+    if (kind == Kind::Text && result.separator.isNull())
         checkText(result);
     else
         checkCsv(result);

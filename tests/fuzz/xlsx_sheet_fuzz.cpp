@@ -3,9 +3,9 @@
 // parsers end with a table or an error, and a worksheet fed in chunks of any size reads
 // exactly as the same worksheet fed whole.
 #include "fuzz_support.h"
+#include "spreadsheet/xlsx_number_format.h"
 #include "spreadsheet/xlsx_shared_strings.h"
 #include "spreadsheet/xlsx_sheet_parser.h"
-#include "spreadsheet/xlsx_values.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ struct SheetRead {
 };
 
 SheetRead readSheet(const QByteArray& xml, qsizetype chunkSize, const CellTable& strings,
-                    const std::vector<xlsx_values::NumberKind>& kinds, bool date1904) {
+                    const std::vector<xlsx_number_format::NumberFormat>& kinds, bool date1904) {
     SheetRead read;
     XlsxSheetParser parser(read.table, strings, kinds, date1904);
     bool fed = true;
@@ -54,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!sharedParser.feed(sharedXml) || !sharedParser.finish())
         FUZZ_CHECK(!sharedParser.error().isEmpty());
     FUZZ_CHECK(strings.rowCount() <= 1);
-    const std::vector<xlsx_values::NumberKind> kinds = xlsx_values::styleKinds(stylesXml);
+    const std::vector<xlsx_number_format::NumberFormat> kinds =
+        xlsx_number_format::styleFormats(stylesXml);
     const bool date1904 = options & 1;
 
     const SheetRead whole =

@@ -33,6 +33,8 @@ TEST(ImportCommandTest, WrongArgumentsAreRefusedWithTheUsage) {
                                  {"a.csv", "folder", "--columns", "0"},
                                  {"a.csv", "folder", "--columns=x"},
                                  {"a.csv", "folder", "--sheet", "0"},
+                                 {"a.csv", "folder", "--header-row", "0"},
+                                 {"a.csv", "folder", "--header-row=x"},
                                  {"a.csv", "folder", "--bogus"}};
     for (const QStringList& arguments : cases) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
@@ -111,6 +113,49 @@ TEST(ImportCommandTest, TheRealProgramImportsWithoutADisplay) {
               codec::cp("郑伟 销售部,华东\r\n李雷 财务部\r\n"));
     EXPECT_EQ(event.readFile(event_files::importedColumns()),
               codec::cp("姓名\t部门\r\n郑伟\t销售部,华东\r\n李雷\t财务部\r\n"));
+}
+
+// A title merged across the table above the column titles, and a row hidden by a filter.
+TEST(ImportCommandTest, TheTitlesRowIsFoundOrGivenAndHiddenRowsCanBeSkipped) {
+    TempEventFolder event;
+    event.writeList({"旧名单"});
+    const QByteArray rows =
+        "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>2026年度员工名单</t></is></c></row>"
+        "<row r=\"2\"><c r=\"A2\" t=\"inlineStr\"><is><t>工号</t></is></c>"
+        "<c r=\"B2\" t=\"inlineStr\"><is><t>姓名</t></is></c></row>"
+        "<row r=\"3\"><c r=\"A3\"><v>1001</v></c>"
+        "<c r=\"B3\" t=\"inlineStr\"><is><t>郑伟</t></is></c></row>"
+        "<row r=\"4\" hidden=\"1\"><c r=\"A4\"><v>1002</v></c>"
+        "<c r=\"B4\" t=\"inlineStr\"><is><t>李雷</t></is></c></row>";
+    const QByteArray after = "<autoFilter ref=\"A2:B4\"/><mergeCells count=\"1\">"
+                             "<mergeCell ref=\"A1:B1\"/></mergeCells>";
+    ASSERT_TRUE(zip_parts::writeWorkbook(
+        event.path("/staff.xlsx"), {{QStringLiteral("名单"), zip_parts::sheetXml(rows, after)}}));
+    struct Case {
+        QStringList options;
+        const char* list;
+        const char* reportPart;
+    };
+    const Case cases[] = {
+        {{"--header"},
+         "郑伟 1001\r\n李雷 1002\r\n",
+         "标题行之上跳过的行：第 1 行（“2026年度员工名单”）"},
+        {{"--header", "--skip-hidden"}, "郑伟 1001\r\n", "其中 1 行被筛选隐藏），已跳过"},
+        {{"--header-row", "3"}, "李雷 1002\r\n", "标题行：第 3 行"},
+        {{},
+         "2026年度员工名单 2026年度员工名单\r\n姓名 工号\r\n郑伟 1001\r\n李雷 1002\r\n",
+         "标题行：无"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options.join(' ').toStdString());
+        const command_line::Answer answer = importWith(
+            QStringList{event.path("/staff.xlsx"), event.dir(), "--columns", "2,1"} + c.options);
+        ASSERT_EQ(answer.exitCode, 0) << answer.standardError.toStdString();
+        EXPECT_EQ(codec::toUnicode(event.readFile(event_files::participantList())),
+                  QString::fromUtf8(c.list));
+        EXPECT_TRUE(answer.standardOutput.contains(QString::fromUtf8(c.reportPart)))
+            << answer.standardOutput.toStdString();
+    }
 }
 
 TEST(ImportCommandTest, TheHelpNamesTheImport) {

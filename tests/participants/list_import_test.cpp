@@ -87,17 +87,79 @@ TEST(ListImportTest, WithoutAHeaderEveryRowIsAnEntryAndColumnsAreNumbered) {
               (QStringList{"郑伟 13800000001", "李雷 13800000002"}));
 }
 
-TEST(ListImportTest, CharactersTheCodePageCannotHoldAreReportedWithTheirRow) {
-    const CellTable table = tableOf({{"名字"}, {"吉𠮷"}, {"㐀先生"}, {"李•雷"}, {"𠮷"}, {"€"}});
+TEST(ListImportTest, CharactersTheCodePageCannotHoldAreAllReportedWithTheirRow) {
+    // Four-byte GB18030 codes (𠮷, 㐀, •) and two-byte codes GBK lacks: 䶮 is FE 9F, € A2 E3,
+    // the vertical comma A6 D9, ḿ A8 BC. 鿍 and the rest of the list GBK holds.
+    const CellTable table = tableOf({{"名字"},
+                                     {"吉𠮷"},
+                                     {"㐀先生"},
+                                     {"李•雷"},
+                                     {"𠮷"},
+                                     {"€"},
+                                     {"刘䶮"},
+                                     {"︐ḿ"},
+                                     {"郑伟 ·（）—"}});
     const list_import::Outcome out = list_import::build(table, Choice{{0}, true, false});
-    ASSERT_EQ(out.oddCharacters.size(), 3);
-    EXPECT_EQ(out.oddCharacters[0].character, QStringLiteral("𠮷"));
-    EXPECT_EQ(out.oddCharacters[0].row, 2);
-    EXPECT_EQ(out.oddCharacters[1].character, QStringLiteral("㐀"));
-    EXPECT_EQ(out.oddCharacters[2].character, QStringLiteral("•"));
+    const QList<std::pair<QString, int>> expected{{"𠮷", 2}, {"㐀", 3}, {"•", 4}, {"€", 6},
+                                                  {"䶮", 7}, {"︐", 8}, {"ḿ", 8}};
+    QList<std::pair<QString, int>> reported;
+    for (const list_import::OddCharacter& odd : out.oddCharacters)
+        reported.append({odd.character, odd.row});
+    EXPECT_EQ(reported, expected);
     // Written all the same, as GB18030, and read back exactly.
-    EXPECT_EQ(codec::toUnicode(out.listBytes),
-              QStringLiteral("吉𠮷\r\n㐀先生\r\n李•雷\r\n𠮷\r\n€\r\n"));
+    EXPECT_EQ(
+        codec::toUnicode(out.listBytes),
+        QStringLiteral("吉𠮷\r\n㐀先生\r\n李•雷\r\n𠮷\r\n€\r\n刘䶮\r\n︐ḿ\r\n郑伟 ·（）—\r\n"));
+    EXPECT_EQ(codec::fromUnicode(QStringLiteral("䶮")), QByteArray("\xFE\x9F"));
+}
+
+TEST(ListImportTest, EntriesAreTrimmedTheirBlanksCollapsedAndInvisibleCharactersRemoved) {
+    struct Case {
+        const char* what;
+        QStringList cells; // the chosen cells of one row
+        const char* entry;
+    };
+    const Case cases[] = {
+        {"trailing empty columns", {"王五  ", "", ""}, "王五"},
+        {"an empty column between", {"王五", "", "13800000001"}, "王五 13800000001"},
+        {"leading empty column", {"", "王五", "销售部"}, "王五 销售部"},
+        {"a CR LF inside a quoted cell", {"王\r\n五", "1"}, "王 五 1"},
+        {"runs of blanks, tabs, no-break and ideographic spaces",
+         {"José  \t García", "A\u00A0\u00A0B\u3000C"},
+         "José García A B C"},
+        {"a zero-width space pasted from a chat", {"郑\u200B伟", "\uFEFF138"}, "郑伟 138"},
+        {"direction marks and a soft hyphen", {"\u200EAnna\u00ADLena\u202C"}, "AnnaLena"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CellTable table = tableOf({c.cells});
+        QList<int> columns;
+        for (int i = 0; i < c.cells.size(); ++i)
+            columns.append(i);
+        const list_import::Outcome out = list_import::build(table, Choice{columns, false, false});
+        EXPECT_EQ(codec::toUnicode(out.listBytes), QString::fromUtf8(c.entry) + "\r\n");
+        EXPECT_EQ(list_import::previewEntries(table, Choice{columns, false, false}, 1),
+                  QStringList{QString::fromUtf8(c.entry)});
+        // The record still splits the entry into its columns, and finds it.
+        const auto record = imported_columns::decode(out.columnsRecord);
+        ASSERT_TRUE(record.has_value());
+        EXPECT_NE(imported_columns::Lookup(*record).columnsOf(out.listBytes.chopped(2)), nullptr);
+    }
+}
+
+TEST(ListImportTest, RemovedInvisibleCharactersAreNamedInTheReport) {
+    const CellTable table = tableOf({{"姓名"}, {"郑伟"}, {"李\u200B雷"}, {"王\u200D五\u200B"}});
+    const Choice choice{{0}, true, false};
+    const list_import::Outcome out = list_import::build(table, choice);
+    ASSERT_EQ(out.removedCharacters.size(), 2);
+    EXPECT_EQ(out.removedCharacters[0].character, QStringLiteral("\u200B"));
+    EXPECT_EQ(out.removedCharacters[0].row, 3);
+    EXPECT_EQ(out.removedCharacters[1].row, 4);
+    const QString report = list_import_report::text("名单.csv", "CSV", choice, out);
+    EXPECT_TRUE(report.contains(QStringLiteral("已删除的不可见字符：U+200B 零宽空格（第 3 行）、"
+                                               "U+200D 零宽连字（第 4 行）")))
+        << report.toStdString();
+    EXPECT_FALSE(report.contains(QChar(0x200B)));
 }
 
 TEST(ListImportTest, TheReportSaysWhatWasReadWrittenSkippedAndRepeated) {

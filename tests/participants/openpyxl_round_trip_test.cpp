@@ -51,7 +51,8 @@ TEST(OpenpyxlRoundTripTest, AWorkbookSavedByASpreadsheetWriterReadsAsTyped) {
         {"销售部", "郑伟", "13800000001", "2023-03-15", "12.5"},
         {"销售部", "李雷", "13800000002", "2000-01-01", "7"}, // the merged department
         {"", "", "", "", ""},
-        {"财务部", "韩梅梅", "13800000003", "2024-02-29 09:30", "0.3"},
+        // openpyxl stores a date and time with the format "yyyy-mm-dd h:mm:ss"
+        {"财务部", "韩梅梅", "13800000003", "2024-02-29 9:30:00", "0.3"},
         {"财务部", "郑伟", "13800000001", "", ""},
     };
     EXPECT_EQ(rowsOf(read.table), expected);

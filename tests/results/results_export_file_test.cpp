@@ -58,7 +58,7 @@ TEST_F(ResultsExportFileTest, CsvIsUtf8WithAByteOrderMarkAndReadsBackField) {
         {"一等奖", "1", "张三", "13800138000", "放弃领奖"},
         {"一等奖", "2", "李四, \"小李\"", "13900139000", ""},
         {"二等奖", "1", "王五", "0755-1234", ""},
-        {"", "", "不在名单里", "", "放弃领奖"},
+        {"二等奖", "", "不在名单里", "", "放弃领奖（未找到此中奖人）"},
     };
     EXPECT_EQ(*records, expected);
 }
@@ -95,7 +95,16 @@ TEST_F(ResultsExportFileTest, XlsxReadsBackWithTextEntriesAFrozenHeaderAndFittin
     EXPECT_EQ(sheet->rows[2][2].value, QStringLiteral("李四, \"小李\""));
     EXPECT_EQ(sheet->rows[1][4].value, QStringLiteral("放弃领奖"));
     EXPECT_EQ(sheet->rows[4][2].value, QStringLiteral("不在名单里"));
-    EXPECT_EQ(sheet->rows[4][4].value, QStringLiteral("放弃领奖"));
+    EXPECT_EQ(sheet->rows[4][0].value, QStringLiteral("二等奖"));
+    EXPECT_EQ(sheet->rows[4][4].value, QStringLiteral("放弃领奖（未找到此中奖人）"));
+    // The winner's number stands on the same side as the entry beside it, so a printed row
+    // never runs them together ("1 000105").
+    for (int row = 1; row < 4; ++row) {
+        EXPECT_EQ(sheet->rows[row][1].horizontal, QStringLiteral("left")) << row;
+        EXPECT_TRUE(sheet->rows[row][2].horizontal == u"left" ||
+                    sheet->rows[row][2].horizontal == u"general")
+            << row;
+    }
     // Widths fit the widest text, Chinese characters counting double: "李四, "小李"" is 12
     // columns wide, "13800138000" 11.
     EXPECT_GE(sheet->widths.value("C"), 12.0);

@@ -112,10 +112,11 @@ TEST(ResultsTable, AForfeitMarksTheWinnerItNamesOrStandsAsARowOfItsOwn) {
          {"一等奖|1|钱七|放弃领奖"}},
         {"no winner of that name; a part of a word does not match",
          {"孙八八  ------  一等奖", "（孙八---放弃领奖）"},
-         {"一等奖|1|孙八八|", "||孙八|放弃领奖"}},
+         {"一等奖|1|孙八八|", "一等奖||孙八|放弃领奖（未找到此中奖人）"}},
         {"an empty name, a forfeit before any winner, a line of neither form",
          {"（---放弃领奖）", "（周九---放弃领奖）", "周九  ------  一等奖", "手写的备注"},
-         {"|||放弃领奖", "||周九|放弃领奖", "一等奖|1|周九|", "||手写的备注|"}},
+         {"|||放弃领奖（未找到此中奖人）", "||周九|放弃领奖（未找到此中奖人）", "一等奖|1|周九|",
+          "||手写的备注|"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -137,7 +138,8 @@ TEST(ResultsTable, ImportedEntriesAreSplitIntoTheirColumns) {
     EXPECT_EQ(headerOf(table), QStringLiteral("奖项|序号|姓名|手机|列3|状态"));
     EXPECT_EQ(rowsOf(table),
               (QStringList{"一等奖|1|张三|13800138000|销售部|放弃领奖", "一等奖|2|手工加的人|||",
-                           "||13900139000|||放弃领奖", "二等奖|1|李四|13900139000|财务部|"}));
+                           "一等奖||13900139000|||放弃领奖（未找到此中奖人）",
+                           "二等奖|1|李四|13900139000|财务部|"}));
 }
 
 TEST(ResultsTable, ARecordThatHoldsNoWinnerLeavesOneColumn) {

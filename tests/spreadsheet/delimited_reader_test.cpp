@@ -10,6 +10,13 @@ QByteArray gbk(const char* utf8) {
     return codec::cp(utf8);
 }
 
+// As Excel saves "Unicode text": UTF-16 little-endian after its mark.
+QByteArray utf16(const char* utf8) {
+    const QString text = QString::fromUtf8(utf8);
+    return QByteArray("\xFF\xFE", 2) +
+           QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+}
+
 struct Case {
     const char* what;
     QByteArray bytes;
@@ -34,6 +41,12 @@ std::vector<Case> encodingCases() {
          "UTF-8",
          u';',
          {{"姓名", "部门"}, {"张三", "销售部"}}},
+        {"UTF-8 without a mark, foreign guests' names",
+         "姓名,电话\nJosé García,1\nSøren Ødegård,2\n",
+         Kind::Csv,
+         "UTF-8",
+         u',',
+         {{"姓名", "电话"}, {"José García", "1"}, {"Søren Ødegård", "2"}}},
         {"GBK, tab",
          gbk("姓名\t电话\r\n郑伟\t13800000001\r\n"),
          Kind::Csv,
@@ -65,6 +78,13 @@ std::vector<Case> encodingCases() {
          "UTF-16",
          u'\t',
          {{"姓名", "电话"}, {"郑伟", "1"}}},
+    };
+}
+
+// .txt files: one entry per line, except Excel's "Unicode 文本", a table.
+std::vector<Case> textFileCases() {
+    using delimited_reader::Kind;
+    return {
         {"text: one entry per line, commas kept",
          gbk("郑伟,销售部\r\n\r\n李雷\n王五"),
          Kind::Text,
@@ -72,13 +92,27 @@ std::vector<Case> encodingCases() {
          QChar(),
          {{"郑伟,销售部"}, {""}, {"李雷"}, {"王五"}}},
         {"text in UTF-8", "郑伟\n李雷\n", Kind::Text, "UTF-8", QChar(), {{"郑伟"}, {"李雷"}}},
+        {"Excel's Unicode text (.txt): UTF-16 with tabs, a line break inside quotes",
+         utf16("工号\t姓名\t备注\r\n1001\t郑伟\t\"第一行\n第二行\"\r\n1002\t李雷\t\r\n"),
+         Kind::Text,
+         "UTF-16",
+         u'\t',
+         {{"工号", "姓名", "备注"}, {"1001", "郑伟", "第一行\n第二行"}, {"1002", "李雷", ""}}},
+        {"UTF-16 text without tabs stays one entry per line",
+         utf16("郑伟\r\n李雷\r\n"),
+         Kind::Text,
+         "UTF-16",
+         QChar(),
+         {{"郑伟"}, {"李雷"}}},
     };
 }
 
 } // namespace
 
 TEST(DelimitedReaderTest, EncodingsSeparatorsAndQuotingAsSpreadsheetsWriteThem) {
-    const std::vector<Case> cases = encodingCases();
+    std::vector<Case> cases = encodingCases();
+    for (const Case& c : textFileCases())
+        cases.push_back(c);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const delimited_reader::Result result = delimited_reader::parse(c.bytes, c.kind);

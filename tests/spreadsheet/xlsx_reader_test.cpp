@@ -57,10 +57,47 @@ TEST(XlsxReaderTest, CellsReadAsTheTextAPersonTypedOrSees) {
     EXPECT_EQ(rowTexts(t, 0), (QStringList{"姓名", "电话", "入职日期"}));
     EXPECT_EQ(rowTexts(t, 1), (QStringList{" 郑伟 ", "13800000001", "2023-03-15"}));
     EXPECT_TRUE(t.isRowBlank(2));
-    EXPECT_EQ(rowTexts(t, 3), (QStringList{"王小明", "13800000002", "2000-01-01"}));
+    // the custom format "yyyy年m月d日" as it shows
+    EXPECT_EQ(rowTexts(t, 3), (QStringList{"王小明", "13800000002", "2000年1月1日"}));
     EXPECT_EQ(rowTexts(t, 4), (QStringList{"李雷", "13800000003", "2023-03-15 12:00"}));
-    EXPECT_EQ(rowTexts(t, 5), (QStringList{"0.3", "12.5", "TRUE"}));
+    EXPECT_EQ(rowTexts(t, 5), (QStringList{"0.3", "12.50", "TRUE"})); // "0.00"
     EXPECT_EQ(rowTexts(t, 6), (QStringList{"", "", "#N/A"}));
+}
+
+// Formulas whose result the file does not hold: none stored (openpyxl), or a 0 written in its
+// place by a program that asks for the workbook to be recalculated when opened (xlsxwriter).
+// They read as empty, never as 0, and are noted; a result a spreadsheet saved is kept.
+TEST(XlsxReaderTest, FormulasWithoutAStoredResultReadAsEmptyAndAreNoted) {
+    const QByteArray rows =
+        "<row r=\"1\"><c r=\"A1\"><v>5</v></c><c r=\"B1\"><f>A1*2</f><v>10</v></c>"
+        "<c r=\"C1\"><f>A1*3</f><v></v></c><c r=\"D1\" t=\"str\"><f>\"x\"&amp;A1</f></c></row>"
+        "<row r=\"2\"><c r=\"A2\"><v>6</v></c><c r=\"B2\"><f>A2*2</f><v>0</v></c></row>";
+    struct Case {
+        bool recalculate;
+        QList<QStringList> rows;
+        std::vector<std::pair<int, int>> noted;
+    };
+    const Case cases[] = {
+        {false, {{"5", "10", "", ""}, {"6", "0", "", ""}}, {{0, 2}, {0, 3}}},
+        {true, {{"5", "", "", ""}, {"6", "", "", ""}}, {{0, 1}, {0, 2}, {0, 3}, {1, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.recalculate);
+        Workbook book;
+        ASSERT_TRUE(zip_parts::writeWorkbook(book.path,
+                                             {{QStringLiteral("S"), zip_parts::sheetXml(rows)}}, {},
+                                             false, c.recalculate));
+        const xlsx_reader::Result result = xlsx_reader::read(book.path, 0);
+        ASSERT_EQ(result.status, xlsx_reader::Result::Status::Ok) << result.error.toStdString();
+        for (int row = 0; row < 2; ++row)
+            for (int column = 0; column < 4; ++column)
+                EXPECT_EQ(result.table.cell(row, column).toString(), c.rows[row][column])
+                    << row << "," << column;
+        std::vector<std::pair<int, int>> noted;
+        for (const SheetNotes::Place& place : result.table.notes().formulasWithoutResult)
+            noted.push_back({place.row, place.column});
+        EXPECT_EQ(noted, c.noted);
+    }
 }
 
 TEST(XlsxReaderTest, LeftOutCellsKeepTheirColumnsAndMergedRangesRepeatTheirText) {

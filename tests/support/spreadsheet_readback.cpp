@@ -14,7 +14,8 @@ book = openpyxl.load_workbook(sys.argv[1])
 sheet = book.worksheets[0]
 def cell(c):
     value = "" if c.value is None else str(c.value)
-    return {"type": c.data_type, "value": value, "format": c.number_format}
+    return {"type": c.data_type, "value": value, "format": c.number_format,
+            "align": c.alignment.horizontal or "general"}
 print(json.dumps({
     "title": sheet.title,
     "frozen": sheet.freeze_panes or "",
@@ -31,9 +32,9 @@ XlsxSheet sheetFrom(const QJsonObject& object) {
         QList<XlsxCell> cells;
         for (const QJsonValue& cell : row.toArray()) {
             const QJsonObject c = cell.toObject();
-            cells.append({c[QStringLiteral("type")].toString(),
-                          c[QStringLiteral("value")].toString(),
-                          c[QStringLiteral("format")].toString()});
+            cells.append(
+                {c[QStringLiteral("type")].toString(), c[QStringLiteral("value")].toString(),
+                 c[QStringLiteral("format")].toString(), c[QStringLiteral("align")].toString()});
         }
         sheet.rows.append(cells);
     }

@@ -19,6 +19,7 @@ struct XlsxCell {
     QString type;  // openpyxl's data type: "s" text, "n" number, "n" with no value for empty
     QString value; // the text, or the number as openpyxl prints it; empty for an empty cell
     QString numberFormat;
+    QString horizontal; // the alignment: "general" (numbers right, text left), "left", ...
 };
 
 struct XlsxSheet {

@@ -35,7 +35,10 @@ inline bool write(const QString& path, const Parts& parts) {
     return zip_close(archive) == 0;
 }
 
-inline QByteArray workbookXml(const QStringList& sheetNames, bool date1904 = false) {
+// recalculate: the workbook asks to be recalculated when opened, as programs that write
+// formulas without computing them (xlsxwriter, openpyxl) do.
+inline QByteArray workbookXml(const QStringList& sheetNames, bool date1904 = false,
+                              bool recalculate = false) {
     QByteArray xml =
         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
         "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
@@ -48,7 +51,10 @@ inline QByteArray workbookXml(const QStringList& sheetNames, bool date1904 = fal
                    .arg(sheetNames[i])
                    .arg(i + 1)
                    .toUtf8();
-    return xml + "</sheets></workbook>";
+    xml += "</sheets>";
+    if (recalculate)
+        xml += "<calcPr calcId=\"124519\" fullCalcOnLoad=\"1\"/>";
+    return xml + "</workbook>";
 }
 
 inline QByteArray workbookRelationships(int sheets) {
@@ -88,27 +94,56 @@ inline QByteArray sharedStringsXml(const QList<QByteArray>& items) {
 }
 
 // Cell styles: index 0 general, 1 the built-in date format 14, 2 a custom "yyyy年m月d日",
-// 3 a custom "0.00" number, 4 the built-in date-time format 22.
+// 3 a custom "0.00" number, 4 the built-in date-time format 22, 5 a custom "000000" (staff
+// numbers with their leading zeros).
 inline QByteArray stylesXml() {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<styleSheet "
            "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
-           "<numFmts count=\"2\"><numFmt numFmtId=\"176\" formatCode=\"yyyy&quot;年&quot;m&quot;"
-           "月&quot;d&quot;日&quot;\"/><numFmt numFmtId=\"177\" formatCode=\"0.00\"/></numFmts>"
+           "<numFmts count=\"3\"><numFmt numFmtId=\"176\" formatCode=\"yyyy&quot;年&quot;m&quot;"
+           "月&quot;d&quot;日&quot;\"/><numFmt numFmtId=\"177\" formatCode=\"0.00\"/>"
+           "<numFmt numFmtId=\"178\" formatCode=\"000000\"/></numFmts>"
            "<cellStyleXfs count=\"1\"><xf numFmtId=\"0\"/></cellStyleXfs>"
-           "<cellXfs count=\"5\"><xf numFmtId=\"0\"/><xf numFmtId=\"14\"/><xf numFmtId=\"176\"/>"
-           "<xf numFmtId=\"177\"/><xf numFmtId=\"22\"/></cellXfs></styleSheet>";
+           "<cellXfs count=\"6\"><xf numFmtId=\"0\"/>"
+           "<xf numFmtId=\"14\" applyNumberFormat=\"1\"/>"
+           "<xf numFmtId=\"176\" applyNumberFormat=\"1\"/>"
+           "<xf numFmtId=\"177\" applyNumberFormat=\"1\"/>"
+           "<xf numFmtId=\"22\" applyNumberFormat=\"1\"/>"
+           "<xf numFmtId=\"178\" applyNumberFormat=\"1\"/></cellXfs>"
+           "</styleSheet>";
+}
+
+// The content types a package declares for its parts (spreadsheet programs refuse a workbook
+// without them).
+inline QByteArray contentTypesXml(int sheets) {
+    const QByteArray main = "application/vnd.openxmlformats-officedocument.spreadsheetml.";
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Types "
+                     "xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+                     "<Default Extension=\"rels\" "
+                     "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+                     "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+                     "<Override PartName=\"/xl/workbook.xml\" ContentType=\"" +
+                     main + "sheet.main+xml\"/>";
+    for (int i = 1; i <= sheets; ++i)
+        xml += "<Override PartName=\"/xl/worksheets/sheet" + QByteArray::number(i) +
+               ".xml\" ContentType=\"" + main + "worksheet+xml\"/>";
+    xml += "<Override PartName=\"/xl/sharedStrings.xml\" ContentType=\"" + main +
+           "sharedStrings+xml\"/><Override PartName=\"/xl/styles.xml\" ContentType=\"" + main +
+           "styles+xml\"/>";
+    return xml + "</Types>";
 }
 
 // A whole workbook: one sheet XML per sheet, the shared strings and the styles above.
 inline bool writeWorkbook(const QString& path, const QList<QPair<QString, QByteArray>>& sheets,
-                          const QList<QByteArray>& sharedStrings = {}, bool date1904 = false) {
+                          const QList<QByteArray>& sharedStrings = {}, bool date1904 = false,
+                          bool recalculate = false) {
     QStringList names;
-    Parts parts{{QStringLiteral("_rels/.rels"), rootRelationships()}};
+    Parts parts{{QStringLiteral("[Content_Types].xml"), contentTypesXml(int(sheets.size()))},
+                {QStringLiteral("_rels/.rels"), rootRelationships()}};
     for (int i = 0; i < sheets.size(); ++i) {
         names << sheets[i].first;
         parts.append({QStringLiteral("xl/worksheets/sheet%1.xml").arg(i + 1), sheets[i].second});
     }
-    parts.append({QStringLiteral("xl/workbook.xml"), workbookXml(names, date1904)});
+    parts.append({QStringLiteral("xl/workbook.xml"), workbookXml(names, date1904, recalculate)});
     parts.append(
         {QStringLiteral("xl/_rels/workbook.xml.rels"), workbookRelationships(int(sheets.size()))});
     parts.append({QStringLiteral("xl/sharedStrings.xml"), sharedStringsXml(sharedStrings)});

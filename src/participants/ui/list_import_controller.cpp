@@ -106,7 +106,7 @@ bool ListImportController::confirmAndWrite(const QString& path, const table_read
         return false;
     list_import_file::Written written;
     QString error;
-    if (!list_import_file::write(m_folder, built, read.format != table_reader::Format::Text,
+    if (!list_import_file::write(m_folder, built, table_reader::isTable(read),
                                  QDateTime::currentDateTime(), &written, &error)) {
         m_dialogs.messageBox(QStringLiteral("参与名单未能写入：\r\n%1").arg(error), msgbox::kOk);
         return false;

@@ -1,5 +1,7 @@
 #include "participants/ui/list_import_dialog.h"
 
+#include "spreadsheet/titles_row.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -9,17 +11,19 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
 
-// Words that title a column of a participant list.
+// Words that title a column of a participant list, in the row found to hold the titles.
 bool looksLikeTitles(const CellTable& table) {
+    const int row = titles_row::find(table);
     static const QStringList words{"姓名", "名字", "名称", "电话", "手机",  "工号", "编号",
                                    "部门", "序号", "号码", "name", "phone", "id"};
     for (int column = 0; column < std::min(table.columnCount(), 20); ++column) {
-        const QString cell = table.cell(0, column).trimmed().toString().toLower();
+        const QString cell = table.cell(row, column).trimmed().toString().toLower();
         for (const QString& word : words) {
             if (cell.contains(word))
                 return true;
@@ -29,9 +33,9 @@ bool looksLikeTitles(const CellTable& table) {
 }
 
 // The column an entry most likely starts from: the one titled as the names, else the first.
-int nameColumn(const CellTable& table, bool header) {
-    for (int column = 0; header && column < table.columnCount(); ++column) {
-        const QStringView title = table.cell(0, column);
+int nameColumn(const CellTable& table, int titlesRow) {
+    for (int column = 0; titlesRow >= 0 && column < table.columnCount(); ++column) {
+        const QStringView title = table.cell(titlesRow, column);
         if (title.contains(u"姓名") || title.contains(u"名字"))
             return column;
     }
@@ -86,13 +90,14 @@ QWidget* ListImportDialog::buildChoices() {
     m_sheet->setVisible(m_read.format == table_reader::Format::Xlsx);
     connect(m_sheet, &QComboBox::activated, this, &ListImportDialog::chooseSheet);
     layout->addWidget(m_sheet);
-    m_header = new QCheckBox(QStringLiteral("首行是标题"), panel);
-    m_header->setObjectName(QStringLiteral("headerCheck"));
-    connect(m_header, &QCheckBox::toggled, this, [this] {
-        refreshColumnTitles();
+    layout->addWidget(buildTitlesRow(panel));
+    m_skipHidden = new QCheckBox(QStringLiteral("跳过隐藏的行"), panel);
+    m_skipHidden->setObjectName(QStringLiteral("skipHiddenCheck"));
+    connect(m_skipHidden, &QCheckBox::toggled, this, [this] {
+        markRows();
         refreshPreview();
     });
-    layout->addWidget(m_header);
+    layout->addWidget(m_skipHidden);
     layout->addWidget(
         new QLabel(QStringLiteral("组成条目的列（勾选，按顺序用空格连接）："), panel));
     m_columns = new QListWidget(panel);
@@ -127,12 +132,22 @@ QWidget* ListImportDialog::buildChoices() {
 
 void ListImportDialog::fillFromSource() {
     m_filling = true;
-    m_summary->setText(QStringLiteral("格式：%1　　共 %2 行、%3 列")
-                           .arg(table_reader::describe(m_read))
-                           .arg(m_read.table.rowCount())
-                           .arg(m_read.table.columnCount()));
+    const SheetNotes& notes = m_read.table.notes();
+    QString summary = QStringLiteral("格式：%1　　共 %2 行、%3 列")
+                          .arg(table_reader::describe(m_read))
+                          .arg(m_read.table.rowCount())
+                          .arg(m_read.table.columnCount());
+    if (!notes.hiddenRows.empty())
+        summary += QStringLiteral("　　隐藏的行：%1").arg(notes.hiddenRows.size());
+    if (!notes.formulasWithoutResult.empty())
+        summary += QStringLiteral("　　没有保存结果的公式：%1 个单元格")
+                       .arg(notes.formulasWithoutResult.size());
+    m_summary->setText(summary);
+    m_skipHidden->setVisible(!notes.hiddenRows.empty());
+    m_skipHidden->setChecked(notes.anyFilteredOut());
     fillSourceTable();
-    fillColumnList({nameColumn(m_read.table, m_header->isChecked())});
+    fillTitlesRow();
+    fillColumnList({nameColumn(m_read.table, titlesRow())});
     m_filling = false;
     refreshColumnTitles();
     refreshPreview();
@@ -171,7 +186,7 @@ void ListImportDialog::fillColumnList(const QList<int>& checked) {
 // "列2：姓名" with a header row, "列2：郑伟" (the first value) without one.
 void ListImportDialog::refreshColumnTitles() {
     const bool filling = std::exchange(m_filling, true);
-    list_import::Choice probe{{}, m_header->isChecked(), false};
+    list_import::Choice probe{{}, m_header->isChecked(), false, titlesRow()};
     for (int i = 0; i < m_columns->count(); ++i) {
         QListWidgetItem* item = m_columns->item(i);
         const int column = item->data(Qt::UserRole).toInt();
@@ -186,15 +201,7 @@ void ListImportDialog::refreshColumnTitles() {
                 : QStringLiteral("%1（%2…）")
                       .arg(list_import::columnName(column), sample.left(12)));
     }
-    for (int row = 0; row < m_table->rowCount(); ++row) {
-        for (int column = 0; column < m_table->columnCount(); ++column) {
-            if (QTableWidgetItem* cell = m_table->item(row, column)) {
-                QFont font = cell->font();
-                font.setBold(row == 0 && m_header->isChecked());
-                cell->setFont(font);
-            }
-        }
-    }
+    markRows();
     m_filling = filling;
 }
 
@@ -245,6 +252,8 @@ list_import::Choice ListImportDialog::choice() const {
             chosen.columns.append(item->data(Qt::UserRole).toInt());
     }
     chosen.header = m_header->isChecked();
+    chosen.titlesRow = titlesRow();
+    chosen.skipHidden = !m_skipHidden->isHidden() && m_skipHidden->isChecked();
     chosen.keepFirstOnly = m_unique->isChecked();
     return chosen;
 }

@@ -12,11 +12,13 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QSpinBox;
 class QTableWidget;
 
 // The import dialog: the first rows of the file as a table; the columns that make an entry
-// (one or more, ticked and put in order); whether the first row holds the column titles; the
-// sheet of a workbook; whether repeated entries are kept. The entries the choice gives show
+// (one or more, ticked and put in order); whether a row holds the column titles and which
+// (found below a merged title and notes, or chosen); the sheet of a workbook; whether hidden
+// rows are skipped; whether repeated entries are kept. The entries the choice gives show
 // at once as the operator changes it.
 class ListImportDialog : public QDialog {
     Q_OBJECT
@@ -42,12 +44,18 @@ class ListImportDialog : public QDialog {
     void refreshPreview();
     void moveCurrentColumn(int step);
     void chooseSheet(int index);
+    QWidget* buildTitlesRow(QWidget* parent);
+    void fillTitlesRow();
+    int titlesRow() const; // 0-based; -1 without one
+    void markRows();
 
     table_reader::Outcome m_read;
     SheetReader m_readSheet;
     QComboBox* m_sheet = nullptr;
     QCheckBox* m_header = nullptr;
     QCheckBox* m_unique = nullptr;
+    QSpinBox* m_titlesRow = nullptr;
+    QCheckBox* m_skipHidden = nullptr;
     QListWidget* m_columns = nullptr;
     QTableWidget* m_table = nullptr;
     QListWidget* m_preview = nullptr;

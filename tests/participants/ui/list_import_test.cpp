@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QThread>
 #include <QTimer>
 #include <atomic>
@@ -156,6 +157,53 @@ TEST_F(ListImportTest, RepeatedRowsOfASpreadsheetAreDroppedByDefaultAndTheReport
         << dialogs().messages[0].text.toStdString();
     EXPECT_EQ(f.folder.readFile(event_files::participantList()), codec::cp("郑伟\r\n李雷\r\n"));
     EXPECT_EQ(engine().pool().count(), 2);
+}
+
+// A sheet with a merged title and a note above the column titles, and a filter that hides a
+// person who may not win.
+TEST_F(ListImportTest, TheTitlesRowIsFoundOrChosenAndFilteredRowsAreSkipped) {
+    const QByteArray rows =
+        "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>2026年度员工名单</t></is></c></row>"
+        "<row r=\"2\"><c r=\"A2\" t=\"inlineStr\"><is><t>制表：人力资源部</t></is></c></row>"
+        "<row r=\"3\"><c r=\"A3\" t=\"inlineStr\"><is><t>工号</t></is></c>"
+        "<c r=\"B3\" t=\"inlineStr\"><is><t>姓名</t></is></c></row>"
+        "<row r=\"4\"><c r=\"A4\"><v>1001</v></c>"
+        "<c r=\"B4\" t=\"inlineStr\"><is><t>郑伟</t></is></c></row>"
+        "<row r=\"5\" hidden=\"1\"><c r=\"A5\"><v>1002</v></c>"
+        "<c r=\"B5\" t=\"inlineStr\"><is><t>李雷</t></is></c></row>"
+        "<row r=\"6\"><c r=\"A6\"><v>1003</v></c>"
+        "<c r=\"B6\" t=\"inlineStr\"><is><t>王五</t></is></c></row>";
+    const QByteArray after = "<autoFilter ref=\"A3:B6\"/><mergeCells count=\"1\">"
+                             "<mergeCell ref=\"A1:B1\"/></mergeCells>";
+    ASSERT_TRUE(zip_parts::writeWorkbook(
+        workbook, {{QStringLiteral("名单"), zip_parts::sheetXml(rows, after)}}));
+    dialogs().messageAnswers.push_back(msgbox::Answer::Ok);
+    importDriving([](ListImportDialog& dialog) {
+        auto* header = control<QCheckBox>(dialog, "headerCheck");
+        auto* titlesRow = control<QSpinBox>(dialog, "titlesRowChoice");
+        auto* skipHidden = control<QCheckBox>(dialog, "skipHiddenCheck");
+        auto* preview = control<QListWidget>(dialog, "entryPreview");
+        EXPECT_TRUE(header->isChecked());
+        EXPECT_EQ(titlesRow->value(), 3); // below the title and the note
+        EXPECT_TRUE(skipHidden->isVisible());
+        EXPECT_TRUE(skipHidden->isChecked()); // a filter hides a row
+        EXPECT_EQ(itemTexts(preview), (QStringList{"郑伟", "王五"}));
+        click(skipHidden);
+        EXPECT_EQ(itemTexts(preview), (QStringList{"郑伟", "李雷", "王五"}));
+        titlesRow->setFocus();
+        QTest::keyClick(titlesRow, Qt::Key_Up); // the organiser takes row 4 as the titles
+        EXPECT_EQ(itemTexts(preview), (QStringList{"李雷", "王五"}));
+        QTest::keyClick(titlesRow, Qt::Key_Down);
+        click(skipHidden);
+        QTest::mouseClick(control<QPushButton>(dialog, "importButton"), Qt::LeftButton);
+    });
+    ASSERT_GE(dialogs().messages.size(), 1);
+    const QString report = dialogs().messages[0].text;
+    for (const char* part : {"标题行：第 3 行", "标题行之上跳过的行：第 1–2 行",
+                             "隐藏的行：1 行（第 5 行，其中 1 行被筛选隐藏），已跳过"})
+        EXPECT_TRUE(report.contains(QString::fromUtf8(part))) << part << "\n"
+                                                              << report.toStdString();
+    EXPECT_EQ(f.folder.readFile(event_files::participantList()), codec::cp("郑伟\r\n王五\r\n"));
 }
 
 TEST_F(ListImportTest, CancellingTheDialogOrTheReportChangesNothing) {
