@@ -104,7 +104,7 @@ void BM_ProgressSave(benchmark::State& state) {
     auto program = startedAfterDraws(2);
     for (auto _ : state)
         progress_saver::save(program->folder(), program->config(), program->engine(),
-                             program->services().dialogs);
+                             program->services().dialogs, program->windowOwner().owner());
 }
 BENCHMARK(BM_ProgressSave)->Iterations(5)->Unit(benchmark::kMillisecond);
 

@@ -18,9 +18,9 @@
 App::App(const EventFolder& folder)
     : m_program(std::make_unique<DrawProgram>(
           folder, Services{m_dialogs, m_clock, m_sound, m_printer, m_shell})) {
-    m_dialogs.setOwner(&m_program->window());
     // While the console is up, every dialog opens over it and never on the projector.
-    m_dialogs.setOperatorSurface(&m_program->console().window());
+    m_dialogs.useWindowOwner(&m_program->windowOwner());
+    m_printer.useWindowOwner(&m_program->windowOwner());
 }
 
 DrawWindow& App::window() {

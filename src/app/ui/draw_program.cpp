@@ -3,6 +3,7 @@
 #include "app/lifecycle_texts.h"
 #include "app/ui/lifecycle.h"
 #include "console/ui/console_controller.h"
+#include "console/ui/console_window.h"
 #include "draw/draw_engine.h"
 #include "draw/ui/draw_cycle.h"
 #include "event/recovery_recorder.h"
@@ -29,12 +30,14 @@ DrawProgram::DrawProgram(const EventFolder& folder, Services services)
       m_libraryRandom(services.clock),
       m_engine(std::make_unique<DrawEngine>(m_prizeSettings, m_folder, services.clock)),
       m_window(std::make_unique<DrawWindow>()) {
+    m_windowOwner.setOwner(m_window.get());
     m_celebration = CelebrationController::overDrawWindow(
         *m_window, [this] { return m_prizeSettings.flag(PrizeSettings::Flag::DisableEffects); },
         m_libraryRandom);
     m_prizePanel = std::make_unique<PrizePanelController>(
         *m_window, m_prizeSettings, *m_celebration, m_config, m_folder, services);
     m_prizePanel->setDrawState(&m_engine->state());
+    m_prizePanel->setWindowOwner(&m_windowOwner);
     m_resultsWindow = std::make_unique<ResultsWindowController>(*m_window, m_config, services);
     m_resultsWindow->setResultsLog(&m_engine->results());
     m_layoutController = std::make_unique<LayoutController>(*m_window, m_config);
@@ -72,6 +75,7 @@ DrawProgram::DrawProgram(const EventFolder& folder, Services services)
 void DrawProgram::attachConsole() {
     m_console = std::make_unique<ConsoleController>(ConsoleController::Parts{
         *m_window, *m_drawCycle, *m_engine, m_prizeSettings, *m_forfeit, m_config, m_folder});
+    m_windowOwner.setOperatorSurface(&m_console->window());
 }
 
 // A message raised during a draw (a full disk) must not cover the winners on the projector.
@@ -89,8 +93,8 @@ void DrawProgram::keepDialogsOffTheWinners() {
 // An imported list replaces the pool before the event starts: the crash-recovery record starts
 // again on the new pool, and the menu says how the list was read.
 void DrawProgram::attachListImport() {
-    m_listImport =
-        std::make_unique<ListImportController>(*m_window, *m_engine, m_folder, m_services.dialogs);
+    m_listImport = std::make_unique<ListImportController>(*m_window, *m_engine, m_folder,
+                                                          m_services.dialogs, m_windowOwner);
     m_listImport->setAfterReload([this] {
         m_lifecycle->recovery().beginRun();
         m_window->menu().poolOrigin->setText(lifecycle_texts::poolOriginLine(
@@ -100,13 +104,15 @@ void DrawProgram::attachListImport() {
 }
 
 ProgramParts DrawProgram::parts() {
-    return {m_folder,  m_config,  m_services,    m_prizeSettings,
-            *m_engine, *m_window, *m_prizePanel, *m_layoutController};
+    return {m_folder,  m_config,      m_services,    m_prizeSettings,    *m_engine,
+            *m_window, m_windowOwner, *m_prizePanel, *m_layoutController};
 }
 
 // Controllers go first: they refer to the window.
 DrawProgram::~DrawProgram() {
     m_services.dialogs.keepClearOf({});
+    // The console stops being the operator surface first: what it holds goes back to the window.
+    m_windowOwner.setOperatorSurface(nullptr);
     m_console.reset();
     m_listImport.reset();
     m_lifecycle.reset();

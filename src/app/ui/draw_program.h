@@ -6,6 +6,7 @@
 #include "platform/event_folder.h"
 #include "platform/library_random.h"
 #include "platform/services.h"
+#include "platform/ui/window_owner.h"
 
 #include <memory>
 
@@ -41,6 +42,9 @@ class DrawProgram {
     // peizhi.a, the one configuration file of the event, for every part that reads or writes it.
     ConfigFile& config() { return m_config; }
     Services services() const { return m_services; }
+    // Where dialogs and the program's own windows open: over the console while it is shown,
+    // else over the draw window.
+    WindowOwner& windowOwner() { return m_windowOwner; }
     PrizeSettings& prizeSettings() { return m_prizeSettings; }
     LibraryRandom& libraryRandom() { return m_libraryRandom; }
     DrawEngine& engine() { return *m_engine; }
@@ -68,6 +72,7 @@ class DrawProgram {
     EventFolder m_folder;
     ConfigFile m_config;
     Services m_services;
+    WindowOwner m_windowOwner;
     // The live settings outlive the window, whose panel edits them.
     PrizeSettings m_prizeSettings;
     LibraryRandom m_libraryRandom;

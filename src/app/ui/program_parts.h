@@ -9,6 +9,7 @@ class EventFolder;
 class LayoutController;
 class PrizePanelController;
 class PrizeSettings;
+class WindowOwner;
 
 // The parts of the program that the start-up and exit sequences work on. The composition
 // (DrawProgram) owns them and hands them over, so the sequences never depend on it.
@@ -19,6 +20,7 @@ struct ProgramParts {
     PrizeSettings& settings;
     DrawEngine& engine;
     DrawWindow& window;
+    const WindowOwner& windows;
     PrizePanelController& prizePanel;
     LayoutController& layoutController;
 };

@@ -8,23 +8,21 @@
 #include "platform/event_folder.h"
 #include "presentation/ui/loading_window.h"
 
-#include <QApplication>
+#include <QWidget>
 
 namespace progress_saver {
 namespace {
 constexpr msgbox::Style kErrorStyle = msgbox::kOkStop;
 }
 
-bool save(const EventFolder& folder, ConfigFile& config, DrawEngine& engine, Dialogs& dialogs) {
+bool save(const EventFolder& folder, ConfigFile& config, DrawEngine& engine, Dialogs& dialogs,
+          const QWidget* owner) {
     QString error;
     bool saved = false;
     {
         LoadingWindow saving(LoadingWindow::savingText());
         saving.setEventName(folder.name());
-        // Over the draw window, on the screen it shows on.
-        if (const QWidget* active = QApplication::activeWindow())
-            saving.setScreen(active->screen());
-        saving.showCentred();
+        saving.showOver(owner);
         saved = progress_file::save(folder, config, engine.state(), engine.pool(), &error);
     }
     if (!saved) {

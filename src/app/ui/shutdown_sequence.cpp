@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/event_folder.h"
 #include "platform/shell.h"
+#include "platform/ui/window_owner.h"
 #include "settings/prize_settings_file.h"
 #include "stage/ui/draw_window.h"
 #include "stage/ui/layout_controller.h"
@@ -37,7 +38,7 @@ bool run(const ProgramParts& program, RecoveryRecorder& recovery) {
         lifecycle_texts::exitCaption());
     if (answer == msgbox::Answer::Yes) {
         if (!progress_saver::save(program.folder, program.config, program.engine,
-                                  program.services.dialogs))
+                                  program.services.dialogs, program.windows.owner()))
             return false;
         endProgram(program, recovery);
         return true;

@@ -15,6 +15,7 @@
 #include "platform/files.h"
 #include "platform/shell.h"
 #include "platform/ui/image_button.h"
+#include "platform/ui/window_owner.h"
 #include "presentation/ui/loading_window.h"
 #include "settings/ui/prize_panel_controller.h"
 #include "settings/ui/prize_settings_panel.h"
@@ -57,7 +58,7 @@ bool StartupSequence::run() {
     LoadingWindow loading(LoadingWindow::loadingText());
     loading.setEventName(m_parts.folder.name());
     loading.setScreen(window.stageScreen());
-    loading.showCentred();
+    loading.showOver(m_parts.windows.owner());
     loadPool(source, loading);
 
     window.startButton()->setFocus(Qt::OtherFocusReason);

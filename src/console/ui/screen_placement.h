@@ -1,5 +1,7 @@
 #pragma once
 
+#include "console/screen_layout.h"
+
 #include <QObject>
 
 class ConfigFile;
@@ -9,9 +11,10 @@ class QWidget;
 
 // Where the show and the console go. On an extended desktop the show fills its stage screen
 // (the projector) and the console sits on another screen, the primary by default. When a
-// screen is attached or detached while the program runs, the show is put back on its stage
-// screen and the console on another one; with a single screen left, a console that the
-// two-screen start opened gives way, so the show is never behind it.
+// screen is attached, detached or made primary while the program runs, the placement is worked
+// out afresh (screen_layout::place) and applied: the show goes back to its screen, the console
+// to another one; with a single screen left, a console that the two-screen start opened gives
+// way, so the show is never behind it.
 class ScreenPlacement : public QObject {
     Q_OBJECT
   public:
@@ -19,9 +22,8 @@ class ScreenPlacement : public QObject {
                     QObject* parent = nullptr);
 
     static bool severalScreens();
-    // The screen for the console given the show's: the primary unless the show is there,
-    // then the first other screen; the show's own screen when it is the only one.
-    static QScreen* consoleScreen(const QScreen* showScreen);
+    // The screens as the placement sees them, in the system's order.
+    static QList<screen_layout::Screen> describeScreens();
 
     // Opens the console on its screen (at most its designed size, centred there).
     void openConsole();
@@ -31,9 +33,13 @@ class ScreenPlacement : public QObject {
     // screens come and go; one opened on purpose stays open with a single screen.
     void operatorToggled(bool open);
 
+    // Applies the placement for the screens attached now (called when they change).
+    void onScreensChanged();
+
   private:
     void placeConsole();
-    void onScreensChanged();
+    void placeConsoleOn(QScreen* screen);
+    screen_layout::Console consoleState() const;
 
     DrawWindow& m_show;
     QWidget& m_console;

@@ -10,6 +10,7 @@
 #include "platform/event_files.h"
 #include "platform/text_codec.h"
 #include "platform/ui/transparent_label.h"
+#include "platform/ui/window_owner.h"
 #include "spreadsheet/table_reader.h"
 #include "stage/ui/draw_window.h"
 
@@ -27,8 +28,9 @@ QString fileFilter() {
 
 ListImportController::ListImportController(DrawWindow& window, DrawEngine& engine,
                                            const EventFolder& folder, Dialogs& dialogs,
-                                           QObject* parent)
-    : QObject(parent), m_window(window), m_engine(engine), m_folder(folder), m_dialogs(dialogs) {
+                                           const WindowOwner& windows, QObject* parent)
+    : QObject(parent), m_window(window), m_engine(engine), m_folder(folder), m_dialogs(dialogs),
+      m_windows(windows) {
     connect(window.menu().importList, &QAction::triggered, this, &ListImportController::run);
 }
 
@@ -50,7 +52,7 @@ std::optional<table_reader::Outcome> ListImportController::readFile(const QStrin
         read = table_reader::read(path, sheet, control);
     };
     if (QFileInfo(path).size() >= kProgressFromBytes)
-        background_task::run(&m_window,
+        background_task::run(dialogParent(),
                              QStringLiteral("正在读取 %1 …").arg(QFileInfo(path).fileName()), work);
     else
         work({});
@@ -59,6 +61,11 @@ std::optional<table_reader::Outcome> ListImportController::readFile(const QStrin
     if (!read.ok())
         return std::nullopt;
     return read;
+}
+
+QWidget* ListImportController::dialogParent() const {
+    QWidget* owner = m_windows.owner();
+    return owner ? owner : &m_window;
 }
 
 bool ListImportController::run() {
@@ -75,7 +82,7 @@ bool ListImportController::run() {
     const QString fileName = QFileInfo(*path).fileName();
     ListImportDialog dialog(
         std::move(*read), fileName, [this, &path](int sheet) { return readFile(*path, sheet); },
-        &m_window);
+        dialogParent());
     if (dialog.exec() != QDialog::Accepted)
         return false;
     return confirmAndWrite(*path, dialog.source(), dialog);
@@ -89,7 +96,7 @@ bool ListImportController::confirmAndWrite(const QString& path, const table_read
         built = list_import::build(read.table, choice, control);
     };
     if (read.table.rowCount() >= kProgressFromRows)
-        background_task::run(&m_window, QStringLiteral("正在整理名单…"), work);
+        background_task::run(dialogParent(), QStringLiteral("正在整理名单…"), work);
     else
         work({});
     if (built.cancelled)

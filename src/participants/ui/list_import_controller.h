@@ -10,6 +10,8 @@
 class Dialogs;
 class DrawEngine;
 class DrawWindow;
+class QWidget;
+class WindowOwner;
 namespace table_reader {
 struct Outcome;
 }
@@ -25,8 +27,10 @@ class ListImportController : public QObject {
     static constexpr qint64 kProgressFromBytes = 1 << 20;
     static constexpr int kProgressFromRows = 100000;
 
+    // The import dialog and the progress open where windows owns them (over the operator's
+    // console while it is shown, else over the draw window).
     ListImportController(DrawWindow& window, DrawEngine& engine, const EventFolder& folder,
-                         Dialogs& dialogs, QObject* parent = nullptr);
+                         Dialogs& dialogs, const WindowOwner& windows, QObject* parent = nullptr);
 
     // Called after the pool has been reloaded from a new list (the crash-recovery record
     // starts again on the new pool, the menu's origin line is updated).
@@ -46,10 +50,12 @@ class ListImportController : public QObject {
     bool confirmAndWrite(const QString& path, const table_reader::Outcome& read,
                          const class ListImportDialog& dialog);
     void reloadPool(qint64 entries);
+    QWidget* dialogParent() const;
 
     DrawWindow& m_window;
     DrawEngine& m_engine;
     EventFolder m_folder;
     Dialogs& m_dialogs;
+    const WindowOwner& m_windows;
     std::function<void()> m_afterReload;
 };

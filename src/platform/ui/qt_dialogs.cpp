@@ -101,7 +101,9 @@ class PlacementFilter : public QObject {
 
 } // namespace
 
-QtDialogs::QtDialogs(QWidget* owner) : m_owner(owner) {}
+QtDialogs::QtDialogs(QWidget* owner) {
+    m_ownWindows.setOwner(owner);
+}
 
 void QtDialogs::placeWhenShown(QWidget* dialog) const {
     QList<QRect> keepClear = keepClearArea();
@@ -110,11 +112,7 @@ void QtDialogs::placeWhenShown(QWidget* dialog) const {
 }
 
 QWidget* QtDialogs::owner() const {
-    if (m_operatorSurface && m_operatorSurface->isVisible())
-        return m_operatorSurface;
-    if (m_owner && m_owner->isVisible())
-        return m_owner;
-    return QApplication::activeWindow();
+    return m_sharedWindows ? m_sharedWindows->owner() : m_ownWindows.owner();
 }
 
 msgbox::Answer QtDialogs::messageBox(const QString& text, msgbox::Style style,

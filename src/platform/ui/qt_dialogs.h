@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/dialogs.h"
+#include "platform/ui/window_owner.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -13,8 +14,11 @@
 class QtDialogs : public Dialogs {
   public:
     explicit QtDialogs(QWidget* owner = nullptr);
-    void setOwner(QWidget* owner) { m_owner = owner; }
-    void setOperatorSurface(QWidget* surface) { m_operatorSurface = surface; }
+    void setOwner(QWidget* owner) { m_ownWindows.setOwner(owner); }
+    void setOperatorSurface(QWidget* surface) { m_ownWindows.setOperatorSurface(surface); }
+    // The program's decision (draw window and console), shared with its own windows; it takes
+    // the place of the two settings above.
+    void useWindowOwner(WindowOwner* windows) { m_sharedWindows = windows; }
     // The window a dialog of the program opens over, as decided above.
     QWidget* owner() const;
 
@@ -34,6 +38,6 @@ class QtDialogs : public Dialogs {
     void placeWhenShown(QWidget* dialog) const;
 
   private:
-    QPointer<QWidget> m_owner;
-    QPointer<QWidget> m_operatorSurface;
+    WindowOwner m_ownWindows;
+    QPointer<WindowOwner> m_sharedWindows;
 };

@@ -1,5 +1,7 @@
 #include "platform/ui/qt_printer.h"
 
+#include "platform/ui/window_owner.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFontMetricsF>
@@ -26,10 +28,18 @@ QString withPlainLineEnds(QString text) {
 
 QtPrinter::QtPrinter(QWidget* dialogParent) : m_dialogParent(dialogParent) {}
 
+void QtPrinter::useWindowOwner(WindowOwner* windows) {
+    m_windows = windows;
+}
+
+QWidget* QtPrinter::dialogParent() const {
+    return m_windows ? m_windows->owner() : m_dialogParent;
+}
+
 bool QtPrinter::printText(const QString& title, const QString& body, int fontPointSize,
                           int margin) {
     QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, m_dialogParent);
+    QPrintDialog dialog(&printer, dialogParent());
     dialog.setWindowTitle(QStringLiteral("打印抽奖结果"));
     if (dialog.exec() != QDialog::Accepted)
         return false;

@@ -2,16 +2,21 @@
 
 #include "platform/printer.h"
 
+#include <QPointer>
 #include <QString>
 
 class QPrinter;
 class QWidget;
+class WindowOwner;
 
-// Prints through the system print dialog. The page is laid out as a QTextDocument on the
-// printer itself, so point sizes come out true and a long text breaks cleanly between lines.
+// Prints through the system print dialog, which opens over the window the program's dialogs
+// open over (the operator's console while it is shown). The page is laid out as a QTextDocument on
+// the printer itself, so point sizes come out true and a long text breaks cleanly between lines.
 class QtPrinter : public Printer {
   public:
     explicit QtPrinter(QWidget* dialogParent = nullptr);
+    // The program's decision of where dialogs open; it takes the place of dialogParent.
+    void useWindowOwner(WindowOwner* windows);
 
     bool printText(const QString& title, const QString& body, int fontPointSize,
                    int margin) override;
@@ -22,5 +27,8 @@ class QtPrinter : public Printer {
                               int fontPointSize, int margin, const QString& fontFamily = {});
 
   private:
+    QWidget* dialogParent() const;
+
     QWidget* m_dialogParent;
+    QPointer<WindowOwner> m_windows;
 };

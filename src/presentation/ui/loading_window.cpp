@@ -95,10 +95,20 @@ QString LoadingWindow::eventName() const {
 void LoadingWindow::showCentred() {
     // On the screen it was given (the draw window's), the primary one by default.
     const QScreen* screen = this->screen();
-    if (screen) {
-        const QRect area = screen->geometry();
-        move(area.center() - rect().center());
+    showCentredAt(screen ? screen->geometry().center() : geometry().center());
+}
+
+void LoadingWindow::showOver(const QWidget* owner) {
+    if (!owner || !owner->isVisible()) {
+        showCentred();
+        return;
     }
+    setScreen(owner->screen());
+    showCentredAt(owner->frameGeometry().center());
+}
+
+void LoadingWindow::showCentredAt(const QPoint& centre) {
+    move(centre - rect().center());
     show();
     raise();
     // Wait briefly for the window system to map the window, then paint it at once.

@@ -33,6 +33,9 @@ class LoadingWindow : public QWidget {
     // Shows the window centred on the screen and returns once it is on screen and painted,
     // so a long job that starts right after shows a finished window.
     void showCentred();
+    // The same, centred over the window the program's windows open over (the operator's
+    // console while it is shown) and on its screen; without a shown owner, as showCentred().
+    void showOver(const QWidget* owner);
 
     // Called often by a long job on the GUI thread (every line is fine: it does real work at
     // most every kRepaintIntervalMs): repaints the window and handles window-system events.
@@ -50,5 +53,6 @@ class LoadingWindow : public QWidget {
     QElapsedTimer m_sinceRepaint;
 
     QLabel* makeLine(const QString& objectName, int pixelSize, const QColor& colour);
+    void showCentredAt(const QPoint& centre);
     void placeExtraLines();
 };

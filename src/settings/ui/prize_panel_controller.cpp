@@ -7,7 +7,9 @@
 #include "platform/text_codec.h"
 #include "platform/ui/image_button.h"
 #include "platform/ui/transparent_label.h"
+#include "platform/ui/window_owner.h"
 #include "presentation/ui/celebration_controller.h"
+#include "settings/ui/panel_placement.h"
 #include "settings/ui/password_window.h"
 #include "settings/ui/prize_settings_panel.h"
 #include "stage/ui/draw_window.h"
@@ -29,6 +31,7 @@ PrizePanelController::PrizePanelController(DrawWindow& window, PrizeSettings& se
       m_celebration(celebration) {
     m_panel = new PrizeSettingsPanel(settings, config, folder, services, *this);
     window.settingsFrame()->attachGroupBox(m_panel);
+    m_placement = new PanelPlacement(window, this);
     // The frame hides itself on its close mark; saving ends with it.
     connect(&window, &DrawWindow::settingsFrameClosed, m_panel, &PrizeSettingsPanel::closePanel);
 
@@ -38,20 +41,24 @@ PrizePanelController::PrizePanelController(DrawWindow& window, PrizeSettings& se
 
 PrizePanelController::~PrizePanelController() = default;
 
+void PrizePanelController::setWindowOwner(WindowOwner* windows) {
+    m_windows = windows;
+    m_placement->setWindowOwner(windows);
+}
+
 void PrizePanelController::openPasswordWindow() {
-    PasswordWindow password(m_config, m_folder, m_services, &m_window);
+    QWidget* owner = m_windows ? m_windows->owner() : nullptr;
+    PasswordWindow password(m_config, m_folder, m_services, owner ? owner : &m_window);
     connect(&password, &PasswordWindow::settingsPanelRequested, m_panel, &PrizeSettingsPanel::open);
     password.exec();
 }
 
 void PrizePanelController::showPanel() {
-    SettingsFrame* frame = m_window.settingsFrame();
-    frame->show();
-    frame->raise();
+    m_placement->show();
 }
 
 void PrizePanelController::hidePanel() {
-    m_window.settingsFrame()->hide();
+    m_placement->hide();
 }
 
 void PrizePanelController::rebuildLevelSelector(const QList<QByteArray>& names) {

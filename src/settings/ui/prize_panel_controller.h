@@ -11,13 +11,18 @@ class ConfigFile;
 class EventFolder;
 class DrawState;
 class DrawWindow;
+class PanelPlacement;
 class PrizeSettings;
 class PrizeSettingsPanel;
+class QWidget;
+class WindowOwner;
 
 // Puts the prize settings panel into the draw window's settings frame and carries out what the
 // panel asks of the window: the level selector, the prize picture box, the draw buttons, the
 // frame's visibility and closing the celebration. The menu entry "奖项设置" opens the password
-// window, whose login opens the panel.
+// window, whose login opens the panel. Both open where the program's windows open: over the
+// operator's console while it is shown (the panel as a tool window there), else on the draw
+// window.
 class PrizePanelController : public QObject, public PanelHost {
     Q_OBJECT
   public:
@@ -31,6 +36,9 @@ class PrizePanelController : public QObject, public PanelHost {
     // The draw state that takes the current quota and the scroll delay when the settings are
     // saved. Until one is given, a save changes only the window.
     void setDrawState(DrawState* state) { m_drawState = state; }
+    // Where the password window and the panel open. Until one is given, on the draw window.
+    void setWindowOwner(WindowOwner* windows);
+    PanelPlacement& placement() const { return *m_placement; }
 
     // The menu entry "奖项设置": the password window, modal.
     void openPasswordWindow();
@@ -54,6 +62,8 @@ class PrizePanelController : public QObject, public PanelHost {
     EventFolder m_folder;
     Services m_services;
     PrizeSettingsPanel* m_panel = nullptr;
+    PanelPlacement* m_placement = nullptr;
+    WindowOwner* m_windows = nullptr;
     CelebrationController& m_celebration;
     DrawState* m_drawState = nullptr;
 };

@@ -94,9 +94,10 @@ void PrizeSettingsPanel::refreshPictureState() {
         if (m_browseButtons[i]->text() != caption)
             m_browseButtons[i]->setText(caption);
     }
-    // Labels and pictures placed on the draw screen must never cover the open panel.
+    // Labels and pictures placed on the draw screen must never cover the open panel. Over the
+    // console the panel is a window of its own, which a raise would put above open dialogs.
     QWidget* frame = parentWidget();
-    if (frame && frame->isVisible())
+    if (frame && frame->isVisible() && !frame->isWindow())
         frame->raise();
 }
 

@@ -132,18 +132,26 @@ void SettingsFrame::paintEvent(QPaintEvent*) {
     painter.drawRoundedRect(area, 4, 4);
 }
 
+// A frame on a window moves in its parent's coordinates; a frame that is a window of its own
+// (over the operator's console) moves on the desktop.
+QPoint SettingsFrame::positionSpace(const QPoint& global) const {
+    if (isWindow() || !parentWidget())
+        return global;
+    return parentWidget()->mapFromGlobal(global);
+}
+
 void SettingsFrame::mousePressEvent(QMouseEvent* event) {
     // Presses on the title and the icon arrive here too (labels pass mouse presses on).
-    if (event->button() == Qt::LeftButton && parentWidget()) {
+    if (event->button() == Qt::LeftButton) {
         m_dragging = true;
-        m_dragOffset = parentWidget()->mapFromGlobal(event->globalPosition().toPoint()) - pos();
+        m_dragOffset = positionSpace(event->globalPosition().toPoint()) - pos();
     }
     event->accept();
 }
 
 void SettingsFrame::mouseMoveEvent(QMouseEvent* event) {
-    if (m_dragging && (event->buttons() & Qt::LeftButton) && parentWidget())
-        move(parentWidget()->mapFromGlobal(event->globalPosition().toPoint()) - m_dragOffset);
+    if (m_dragging && (event->buttons() & Qt::LeftButton))
+        move(positionSpace(event->globalPosition().toPoint()) - m_dragOffset);
     event->accept();
 }
 

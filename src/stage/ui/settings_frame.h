@@ -10,7 +10,8 @@ class QLabel;
 // The frame that holds the prize settings panel (外形框1): its icon, title, column header and
 // close mark. The panel's fields come in a group box handed over with attachGroupBox. Pressing
 // the left button on the frame, its title or its icon drags the whole frame until the button
-// is released (nothing is saved). The close mark hides the frame and emits closedByOperator.
+// is released (nothing is saved); a frame that is a window of its own moves on the desktop. The
+// close mark hides the frame and emits closedByOperator.
 class SettingsFrame : public QFrame {
     Q_OBJECT
   public:
@@ -41,6 +42,7 @@ class SettingsFrame : public QFrame {
 
   private:
     void buildParts();
+    QPoint positionSpace(const QPoint& global) const;
 
     QLabel* m_icon = nullptr;
     QLabel* m_title = nullptr;
@@ -48,5 +50,5 @@ class SettingsFrame : public QFrame {
     QLabel* m_close = nullptr;
     QPointer<QGroupBox> m_groupBox;
     bool m_dragging = false;
-    QPoint m_dragOffset; // mouse position minus frame position, in the parent's coordinates
+    QPoint m_dragOffset; // mouse position minus frame position, where the frame moves
 };

@@ -1,60 +1,8 @@
-#include "console/ui/console_fixture.h"
-#include "platform/ui/qt_dialogs.h"
+#include "console/screens/two_screens_fixture.h"
 #include "results/ui/results_window.h"
 #include "stage/ui/screen_menu.h"
 
-#include <QApplication>
 #include <QMenu>
-#include <QMessageBox>
-#include <QScreen>
-#include <QTimer>
-
-// The show on the projector, the console on the laptop, and every dialog over the console.
-class TwoScreensTest : public ConsoleTest {
-  protected:
-    void SetUp() override {
-        ASSERT_EQ(QGuiApplication::screens().size(), 2) << "the two-screen platform is not set";
-        laptop = QGuiApplication::screens()[0];
-        projector = QGuiApplication::screens()[1];
-        ASSERT_EQ(QGuiApplication::primaryScreen(), laptop);
-    }
-
-    // Starts as the program does: real dialogs, the console first, then the show.
-    void startWithRealDialogs() {
-        ASSERT_NO_FATAL_FAILURE(start(&qtDialogs));
-        qtDialogs.setOwner(&show());
-        qtDialogs.setOperatorSurface(&console());
-        controller().openForSeveralScreens();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&console()));
-        ASSERT_TRUE(activate(console()));
-    }
-
-    // What a modal dialog opened by the next action looked like; it is answered by clicking
-    // the button with the given text.
-    struct SeenDialog {
-        QString text;
-        QWidget* parent = nullptr;
-        QScreen* screen = nullptr;
-        QRect geometry;
-    };
-    SeenDialog answerNextDialog(const std::function<void()>& action, const QString& button) {
-        SeenDialog seen;
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(box, nullptr);
-            seen = {box->text(), box->parentWidget(), box->screen(), box->geometry()};
-            for (QAbstractButton* b : box->buttons())
-                if (b->text() == button)
-                    b->click();
-        });
-        action();
-        return seen;
-    }
-
-    QtDialogs qtDialogs;
-    QScreen* laptop = nullptr;
-    QScreen* projector = nullptr;
-};
 
 TEST_F(TwoScreensTest, TheShowFillsTheProjectorAndTheConsoleOpensOnTheLaptop) {
     ASSERT_NO_FATAL_FAILURE(startWithRealDialogs());
@@ -149,4 +97,30 @@ TEST_F(TwoScreensTest, TheConsoleLeavesTheScreenTheOperatorGivesTheShow) {
     EXPECT_EQ(show().geometry(), laptop->geometry());
     EXPECT_EQ(console().screen(), projector);
     EXPECT_TRUE(projector->geometry().contains(console().geometry()));
+}
+
+// A change of screens (here announced as a change of primary) places both windows afresh from
+// the stored choice: the show takes the chosen screen when it is attached, the projector when
+// the chosen one is gone, and the console always the other screen.
+TEST_F(TwoScreensTest, AChangeOfScreensFollowsTheStoredChoiceAndKeepsTheConsoleOffTheShow) {
+    ASSERT_NO_FATAL_FAILURE(startWithRealDialogs());
+    const auto screensChanged = [&](const QString& stored) {
+        program().config().write(keys::kStageScreen, codec::fromUnicode(stored));
+        emit qApp->primaryScreenChanged(laptop);
+        QCoreApplication::processEvents();
+    };
+    screensChanged(laptop->name());
+    EXPECT_EQ(show().stageScreen(), laptop);
+    EXPECT_EQ(show().geometry(), laptop->geometry());
+    ASSERT_TRUE(console().isVisible());
+    EXPECT_EQ(console().screen(), projector);
+    EXPECT_TRUE(projector->geometry().contains(console().geometry()));
+
+    screensChanged(QStringLiteral("gone-screen"));
+    EXPECT_EQ(show().stageScreen(), projector);
+    EXPECT_EQ(show().geometry(), projector->geometry());
+    EXPECT_TRUE(show().isVisible());
+    ASSERT_TRUE(console().isVisible());
+    EXPECT_EQ(console().screen(), laptop);
+    EXPECT_TRUE(laptop->geometry().contains(console().geometry()));
 }
