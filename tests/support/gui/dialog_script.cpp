@@ -53,7 +53,10 @@ DialogScript::Step DialogScript::type(const QString& text) {
     return [text](QWidget* dialog) {
         auto* edit = dialog->findChild<QLineEdit*>();
         ASSERT_NE(edit, nullptr);
-        QTest::keyClicks(edit, text);
+        // One key event per character, with its text: QTest::keyClicks takes only Latin-1,
+        // and a name is typed in Chinese.
+        for (const QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
         QTest::keyClick(edit, Qt::Key_Return);
     };
 }
