@@ -16,9 +16,17 @@ as_root() {
     if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi
 }
 
-if ! command -v clang++ >/dev/null || ! compgen -G "/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a" >/dev/null; then
+fuzzer_runtime() {
+    compgen -G "/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a" >/dev/null
+}
+if ! command -v clang++ >/dev/null || ! fuzzer_runtime; then
     as_root apt-get update
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y clang
+    # libFuzzer's runtime is a package of its own beside clang (libclang-rt-<version>-dev).
+    if ! fuzzer_runtime; then
+        version=$(clang++ --version | sed -n 's/.*clang version \([0-9]*\).*/\1/p' | head -1)
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y "libclang-rt-$version-dev"
+    fi
 fi
 if [ "$(id -u)" = 0 ]; then
     "$here/scripts/install-deps.sh"
@@ -36,10 +44,11 @@ cmake --build "$build" --target fuzz_targets
 if [ -n "${FUZZ_TARGETS:-}" ]; then
     read -ra targets <<<"$FUZZ_TARGETS"
 else
-    targets=()
-    for exe in "$build"/tests/fuzz/fuzz_*; do
-        [ -x "$exe" ] && targets+=("${exe##*/fuzz_}")
-    done
+    mapfile -t targets < <("$here/scripts/fuzz-targets.sh" "$build/tests/fuzz")
+    if ((${#targets[@]} == 0)); then
+        echo "no fuzz targets were built in $build/tests/fuzz" >&2
+        exit 1
+    fi
 fi
 
 # A finding must end the run: undefined behaviour aborts, leaks count (see the suppressions).

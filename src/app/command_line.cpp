@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include "event/new_event.h"
 #include "participants/command_line_import.h"
 #include "results/command_line_export.h"
 
@@ -12,8 +13,8 @@ QString versionText() {
 QString helpText() {
     return QStringLiteral(
         "Usage: sortilo [EVENT-FOLDER] [--remote[=PORT]]\n"
-        "       sortilo import FILE EVENT-FOLDER [--columns 2,3] [--header] [--unique]\n"
-        "                      [--sheet N]\n"
+        "       sortilo import FILE EVENT-FOLDER [--columns 2,3] [--header]\n"
+        "                      [--unique | --keep-repeats] [--sheet N]\n"
         "       sortilo export EVENT-FOLDER OUTPUT.xlsx|OUTPUT.csv|OUTPUT.txt\n"
         "A live prize draw for events, shown on a projector.\n"
         "\n"
@@ -26,8 +27,11 @@ QString helpText() {
         "a .csv or a .txt file, as the menu entry \"导入参与名单…\" does, and prints the\n"
         "report: --columns chooses the columns (numbered from 1, joined with one space in\n"
         "the order given; the first column without it), --header skips the first row as\n"
-        "column titles, --unique keeps only the first of equal entries, --sheet chooses the\n"
-        "workbook's sheet (from 1). It refuses an event that has started (exit code 1).\n"
+        "column titles, --unique keeps only the first of equal entries (the default for a\n"
+        "workbook or .csv), --keep-repeats keeps them all (the default for a .txt list),\n"
+        "--sheet chooses the workbook's sheet (from 1). It refuses an event that has\n"
+        "started (exit code 1). In a folder without an event it makes a new event there,\n"
+        "with the default settings peizhi.a, as \"新建活动…\" does.\n"
         "To open an event folder named \"import\", write ./import.\n"
         "\n"
         "sortilo export writes the event's results (抽奖结果.txt) to OUTPUT without opening\n"
@@ -50,7 +54,7 @@ QString helpText() {
 
 std::optional<Answer> answerWithoutWindow(const QStringList& arguments) {
     if (arguments.size() > 1 && arguments[1] == QLatin1String("import"))
-        return command_line_import::run(arguments.mid(2));
+        return command_line_import::run(arguments.mid(2), new_event::writeDefaultSettings);
     for (const QString& argument : arguments.mid(1)) {
         if (argument == QLatin1String("--help") || argument == QLatin1String("-h"))
             return Answer{0, helpText(), {}};

@@ -10,10 +10,27 @@ QString listMissingCaption() {
     return QStringLiteral("抽奖号码库文件不存在");
 }
 
+QString listNotText(const QString& reason) {
+    return QStringLiteral("抽奖号码库.txt 无法作为参与名单载入：%1。\r\n\r\n"
+                          "参与名单现在是空的。Excel 或 CSV 名单请用右键菜单“导入参与名单…”导入。")
+        .arg(reason);
+}
+
 QString resumeQuestion() {
     return QStringLiteral("    是否继续上次抽奖?\r\n\r\n"
                           "    选 【是】 为继续上一次保存的抽奖进度\r\n\r\n"
                           "    选 【否】 为完全重新开始抽奖");
+}
+
+QString restartQuestion(int winners, const QString& copyName) {
+    return QStringLiteral("将从完整名单重新开始：已有 %1 名中奖者，结果另存为 %2。确定吗？")
+        .arg(winners)
+        .arg(copyName);
+}
+
+QString restartNotice(const QString& copyPath) {
+    return QStringLiteral("抽奖将从完整名单重新开始。\r\n\r\n上次的抽奖结果已另存为：\r\n%1")
+        .arg(copyPath);
 }
 
 QString prompt() {

@@ -6,11 +6,16 @@
 // The messages and questions of start-up, exit, the progress save and crash recovery.
 namespace lifecycle_texts {
 
-QString listMissing();        // "抽奖号码库文件不存在！"
-QString listMissingCaption(); // "抽奖号码库文件不存在"
+QString listMissing(); // "抽奖号码库文件不存在！"
+QString listMissingCaption();
+QString
+listNotText(const QString& reason); // 抽奖号码库.txt holds no text list // "抽奖号码库文件不存在"
 
 QString resumeQuestion(); // continue the saved progress?
-QString prompt();         // "提示", the caption of the resume question and notices
+// The second question after 否 when the saved progress holds winners; its default is 否.
+QString restartQuestion(int winners, const QString& copyName);
+QString restartNotice(const QString& copyPath); // where the earlier results went
+QString prompt(); // "提示", the caption of the resume question and notices
 
 QString exitQuestion(); // save the progress and exit?
 QString exitCaption();  // "退出是否保存进度？"

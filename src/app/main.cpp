@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 #include "app/launch.h"
 #include "app/ui/app.h"
+#include "app/ui/launch_failure.h"
 #include "app/ui/start_window.h"
 #include "event/recent_events.h"
 #include "platform/ui/qt_dialogs.h"
@@ -38,8 +39,8 @@ int main(int argc, char** argv) {
     const auto choice = launch::choose(remote_option::take(QApplication::arguments()).arguments,
                                        QCoreApplication::applicationDirPath(), &error);
     if (!choice) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
-        return 2;
+        QtDialogs dialogs;
+        return launch_failure::report(error, dialogs, QGuiApplication::platformName());
     }
     App::prepareApplication();
 

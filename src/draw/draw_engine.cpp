@@ -1,6 +1,7 @@
 #include "draw/draw_engine.h"
 
 #include "draw/announcement.h"
+#include "draw/masking.h"
 #include "draw/prize_settings.h"
 #include "draw/rolling_text.h"
 #include "platform/conversions.h"
@@ -69,7 +70,13 @@ int DrawEngine::autoStopIntervalMs() const {
 
 QByteArray DrawEngine::rollingText(int perDrawCount, bool rowMode) {
     m_random.seedRandom();
-    return buildRollingText(m_pool, m_random, perDrawCount, announce::entrySeparator(rowMode));
+    // Masked as the winners are, or the rolling would show what masking hides.
+    const bool masked = m_settings.flag(PrizeSettings::Flag::MaskEnabled);
+    const auto display = [this](const QByteArray& entry) {
+        return masking::maskForDisplay(entry, m_settings);
+    };
+    return buildRollingText(m_pool, m_random, perDrawCount, announce::entrySeparator(rowMode),
+                            masked ? EntryDisplay(display) : EntryDisplay());
 }
 
 QByteArray DrawEngine::rollingText() {

@@ -4,6 +4,8 @@
 #include "draw/prize_settings.h"
 #include "platform/conversions.h"
 
+#include <algorithm>
+
 PrizeLevels::PrizeLevels(const PrizeSettings& settings, DrawState& state)
     : m_settings(settings), m_state(state) {}
 
@@ -46,11 +48,14 @@ LevelSelection PrizeLevels::select(const QByteArray& text) {
     const int before = m_state.nextWinnerNumber();
     const int level = firstMatch(text);
     m_state.setNextWinnerNumber(1);
-    if (level != 0 && m_state.drawnCount(level) > 0) {
+    if (level != 0 && m_state.drawnCount(level) > 0)
         m_state.setNextWinnerNumber(m_state.drawnCount(level) + 1);
-        m_state.setProgressText(announce::progressText(text, m_state.drawnCount(level)));
-        result.progressChanged = true;
-    }
+    // The line always tells of the level now chosen, never of the one before; a text that
+    // names no level has no line.
+    m_state.setProgressText(
+        level != 0 ? announce::progressText(text, std::max(0, m_state.drawnCount(level)))
+                   : QByteArray());
+    result.progressChanged = true;
     result.prizeName = text;
     if (level != 0) {
         result.pictureLevel = level;

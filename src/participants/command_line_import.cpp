@@ -19,6 +19,9 @@ struct Request {
     QString folder;
     list_import::Choice choice;
     int sheet = 0; // 0-based
+    // --unique / --keep-repeats; by default a spreadsheet's repeated rows are dropped and a
+    // text list's repeated lines kept.
+    std::optional<bool> unique;
 };
 
 TerminalAnswer failure(int exitCode, QString message) {
@@ -69,7 +72,9 @@ std::optional<TerminalAnswer> parse(const QStringList& arguments, Request& reque
         } else if (a == QLatin1String("--skip-hidden")) {
             request.choice.skipHidden = true;
         } else if (a == QLatin1String("--unique")) {
-            request.choice.keepFirstOnly = true;
+            request.unique = true;
+        } else if (a == QLatin1String("--keep-repeats")) {
+            request.unique = false;
         } else if (a.startsWith(QLatin1String("--columns"))) {
             const auto value = optionValue(arguments, i, QStringLiteral("--columns"));
             const auto columns = value ? parseColumns(*value) : std::nullopt;
@@ -106,7 +111,7 @@ std::optional<TerminalAnswer> checkColumns(const Request& request, const CellTab
     return std::nullopt;
 }
 
-TerminalAnswer import(const Request& request) {
+TerminalAnswer import(Request request, const NewEventSettings& newEventSettings) {
     if (!QFileInfo(request.folder).isDir())
         return failure(1, QStringLiteral("活动文件夹不存在：%1").arg(request.folder));
     const EventFolder folder(request.folder);
@@ -119,17 +124,25 @@ TerminalAnswer import(const Request& request) {
         return failure(1, QStringLiteral("工作簿只有 %1 个工作表。").arg(read.sheetNames.size()));
     if (const auto refused = checkColumns(request, read.table))
         return *refused;
+    request.choice.keepFirstOnly =
+        request.unique.value_or(read.format != table_reader::Format::Text);
     const list_import::Outcome built = list_import::build(read.table, request.choice);
     if (built.entries == 0)
         return failure(1, QStringLiteral("所选的列中没有可导入的条目。"));
+    // A folder without an event becomes a whole new one, so it opens with its prize levels.
+    const bool newEvent = newEventSettings && !EventFolder::holdsEvent(request.folder);
     list_import_file::Written written;
     QString error;
     if (!list_import_file::write(folder, built, table_reader::isTable(read),
                                  QDateTime::currentDateTime(), &written, &error))
         return failure(1, QStringLiteral("参与名单未能写入：%1").arg(error));
+    if (newEvent && !newEventSettings(folder, &error))
+        return failure(1, QStringLiteral("活动设置 peizhi.a 未能写入：%1").arg(error));
     QString report = list_import_report::text(QFileInfo(request.file).fileName(),
                                               table_reader::describe(read), request.choice, built);
     report += QStringLiteral("已写入：%1\n").arg(folder.path(event_files::participantList()));
+    if (newEvent)
+        report += QStringLiteral("新建活动：%1\n").arg(folder.path(event_files::configuration()));
     if (!written.keptList.isEmpty())
         report += QStringLiteral("原名单已保存为：%1\n").arg(written.keptList);
     return {0, report, {}};
@@ -140,20 +153,22 @@ TerminalAnswer import(const Request& request) {
 QString usage() {
     return QStringLiteral(
         "Usage: sortilo import FILE EVENT-FOLDER [--columns 2,3] [--header | --header-row N] "
-        "[--skip-hidden] [--unique] [--sheet N]\n"
+        "[--skip-hidden] [--unique | --keep-repeats] [--sheet N]\n"
         "  --header        the sheet has a row of column titles: it is found (below a title\n"
         "                  and notes), and it and the rows above it give no entries\n"
         "  --header-row N  the column titles are in row N\n"
-        "  --skip-hidden   rows hidden in the sheet (by hand or by a filter) give no entries\n");
+        "  --skip-hidden   rows hidden in the sheet (by hand or by a filter) give no entries\n"
+        "  --unique        only the first of equal entries (the default for a workbook, .csv)\n"
+        "  --keep-repeats  every equal entry (the default for a .txt list)\n");
 }
 
-TerminalAnswer run(const QStringList& arguments) {
+TerminalAnswer run(const QStringList& arguments, const NewEventSettings& newEventSettings) {
     if (arguments.contains(QLatin1String("--help")) || arguments.contains(QLatin1String("-h")))
         return {0, usage(), {}};
     Request request;
     if (const auto refused = parse(arguments, request))
         return *refused;
-    return import(request);
+    return import(request, newEventSettings);
 }
 
 } // namespace command_line_import

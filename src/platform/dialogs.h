@@ -1,18 +1,24 @@
 #pragma once
 
+#include <QList>
+#include <QRect>
 #include <QString>
+#include <functional>
 #include <optional>
 
 // Message boxes, input boxes and the file, font and colour choices. The Qt implementation
 // shows real dialogs; tests use a fake that records every call and answers from a queue.
 namespace msgbox {
-enum class Buttons { Ok, OkCancel, YesNoCancel, YesNo };
+// OpenClose: "打开" (answers Yes) and "关闭" (answers No).
+enum class Buttons { Ok, OkCancel, YesNoCancel, YesNo, OpenClose };
 enum class Icon { None, Stop, Question, Warning, Information };
 
-// What a message box offers: its buttons (the first is the default) and its icon.
+// What a message box offers: its buttons, its icon and the button that Enter presses (the
+// first unless a question that can lose data defaults to its safe answer).
 struct Style {
     Buttons buttons = Buttons::Ok;
     Icon icon = Icon::None;
+    int defaultButton = 0; // index in the order the buttons appear
     friend bool operator==(const Style&, const Style&) = default;
 };
 
@@ -22,6 +28,11 @@ inline constexpr Style kOkWarning{Buttons::Ok, Icon::Warning};
 inline constexpr Style kOkStop{Buttons::Ok, Icon::Stop};
 inline constexpr Style kYesNoCancelQuestion{Buttons::YesNoCancel, Icon::Question};
 inline constexpr Style kYesNoQuestion{Buttons::YesNo, Icon::Question};
+// Questions whose default (Enter) is the answer that changes nothing.
+inline constexpr Style kOkCancelDefaultCancel{Buttons::OkCancel, Icon::Warning, 1};
+inline constexpr Style kYesNoDefaultNo{Buttons::YesNo, Icon::Warning, 1};
+// A file was written: open it now? Enter leaves it closed.
+inline constexpr Style kOpenDefaultClose{Buttons::OpenClose, Icon::Information, 1};
 
 // The button that closed the box.
 enum class Answer { Ok, Cancel, Yes, No };
@@ -78,4 +89,16 @@ class Dialogs {
         return chooseFont();
     }
     virtual std::optional<quint32> chooseColour(quint32 initial) = 0;
+
+    // The part of the screen that belongs to the show (global coordinates): every dialog
+    // this service shows stands clear of it where it can. The one place that decides where
+    // dialogs stand, so an operator's console can take them over later.
+    using KeepClear = std::function<QList<QRect>()>;
+    virtual void keepClearOf(KeepClear area) { m_keepClear = std::move(area); }
+
+  protected:
+    QList<QRect> keepClearArea() const { return m_keepClear ? m_keepClear() : QList<QRect>(); }
+
+  private:
+    KeepClear m_keepClear;
 };

@@ -44,6 +44,8 @@ class CommandDialogs : public Dialogs {
     std::optional<FontChoice> chooseFont() override;
     std::optional<FontChoice> chooseFontFrom(const FontChoice& current) override;
     std::optional<quint32> chooseColour(quint32 initial) override;
+    // Where dialogs stand is decided by the dialogs that show them.
+    void keepClearOf(KeepClear area) override { m_shown.keepClearOf(std::move(area)); }
 
   private:
     template <typename Call> auto whileOpen(Call call) {

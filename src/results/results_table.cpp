@@ -4,6 +4,7 @@
 #include "platform/text_codec.h"
 
 #include <QHash>
+#include <algorithm>
 #include <optional>
 
 namespace results_table {
@@ -75,6 +76,29 @@ Row* forfeitedWinner(QList<Row>& rows, const QList<QByteArray>& entries, const Q
     return nullptr;
 }
 
+// The places of each level: a winner drawn after a forfeit takes the forfeited place's number
+// (the lowest one freed), so a level of 45 places never numbers a 46th winner.
+class PlaceNumbers {
+  public:
+    int take(const QByteArray& level) {
+        QList<int>& freed = m_freed[level];
+        if (freed.isEmpty())
+            return ++m_used[level];
+        const auto lowest = std::min_element(freed.begin(), freed.end());
+        const int number = *lowest;
+        freed.erase(lowest);
+        return number;
+    }
+    void free(const QByteArray& level, int number) {
+        if (number > 0)
+            m_freed[level].append(number);
+    }
+
+  private:
+    QHash<QByteArray, int> m_used;
+    QHash<QByteArray, QList<int>> m_freed;
+};
+
 } // namespace
 
 QByteArray forfeitStatus() {
@@ -115,12 +139,13 @@ Table build(const QByteArray& resultsText, const imported_columns::Table* column
     Table table;
     table.entryTitles = titlesOf(lookup);
     QList<QByteArray> entries; // each row's entry as one text, for the forfeit match
-    QHash<QByteArray, int> drawnInLevel;
+    PlaceNumbers places;
     QByteArray lastLevel; // of the winner drawn last
     for (const ResultsLog::Line& line : lines) {
         if (line.kind == Kind::Forfeit) {
             if (Row* winner = forfeitedWinner(table.rows, entries, line.entry.trimmed())) {
                 winner->forfeited = true;
+                places.free(winner->level, winner->number);
                 continue;
             }
         }
@@ -132,7 +157,7 @@ Table build(const QByteArray& resultsText, const imported_columns::Table* column
             row.level = lastLevel;
         if (line.kind == Kind::Winner) {
             row.level = lastLevel = line.level;
-            row.number = ++drawnInLevel[line.level];
+            row.number = places.take(line.level);
             if (const QList<QByteArray>* split = lookup ? lookup->columnsOf(line.entry) : nullptr)
                 row.entry = *split;
         }

@@ -13,8 +13,10 @@
 namespace results_table {
 
 struct Row {
-    QByteArray level;        // empty for a row that is no winner of a known level
-    int number = 0;          // 1, 2, 3 … in draw order within the level; 0 for none
+    QByteArray level; // empty for a row that is no winner of a known level
+    // The place within the level: 1, 2, 3 … in draw order; a winner drawn after a forfeit
+    // takes the forfeited place's number. 0 for none.
+    int number = 0;
     QList<QByteArray> entry; // one value per entry column
     bool forfeited = false;
     // A forfeit that names no winner of the log: a row of its own under the level of the

@@ -65,13 +65,18 @@ TEST_F(PrizeLevelsTest, SelectingALevelWithThreeDrawnContinuesAtFour) {
     EXPECT_EQ(s.pictureLevel, 2);
     EXPECT_EQ(engine.state().currentQuota(), 8);
 
-    // A level with nothing drawn leaves the progress line as it was (its width is recomputed).
+    // A level with nothing drawn says so: the line never keeps the previous level's count.
     const LevelSelection other = engine.selectLevel(cp("二等奖"));
-    EXPECT_FALSE(other.progressChanged);
-    EXPECT_EQ(other.progress.text, cp("一等奖 已抽取3名"));
+    EXPECT_TRUE(other.progressChanged);
+    EXPECT_EQ(other.progress.text, cp("二等奖 已抽取0名"));
+    EXPECT_EQ(other.progress.width, 11 * 16);
     EXPECT_EQ(other.nextWinnerNumber, 1);
     EXPECT_TRUE(other.nextWinnerNumberChanged);
     EXPECT_EQ(other.pictureLevel, 3);
+
+    // A typed text that names no level leaves no line of another level either.
+    const LevelSelection typed = engine.selectLevel(cp("未知奖"));
+    EXPECT_TRUE(typed.progress.text.isEmpty());
 }
 
 TEST_F(PrizeLevelsTest, DuplicateNamesUseTheFirstLevelButAnyFullOneRefuses) {

@@ -86,3 +86,25 @@ TEST_F(RollingRefreshTest, EachRefreshReseedsFromTheClock) {
 }
 
 } // namespace
+
+TEST(RollingTextMasking, TheRollingEntriesAreMaskedAsTheWinnersAre) {
+    EngineFixture fixture;
+    fixture.loadPool("13812345678\r\n13987654321\r\n");
+    PrizeSettings& settings = fixture.settings;
+    settings.setOption(PrizeSettings::Option::MaskLeft, "4");
+    settings.setOption(PrizeSettings::Option::MaskRight, "7");
+    settings.setOption(PrizeSettings::Option::MaskChars, "****");
+    for (const bool masked : {true, false}) {
+        settings.setFlag(PrizeSettings::Flag::MaskEnabled, masked);
+        fixture.clock.now += 100;
+        const QList<QByteArray> shown = fixture.engine.rollingText(30, false).split('\n');
+        ASSERT_EQ(shown.size(), 30);
+        for (QByteArray entry : shown) {
+            entry = entry.trimmed();
+            if (masked)
+                EXPECT_TRUE(entry == "138****5678" || entry == "139****4321") << entry.data();
+            else
+                EXPECT_TRUE(entry == "13812345678" || entry == "13987654321") << entry.data();
+        }
+    }
+}

@@ -166,3 +166,43 @@ TEST(ImportCommandTest, TheHelpNamesTheImport) {
     EXPECT_EQ(answer.exitCode, 0);
     EXPECT_TRUE(answer.standardOutput.startsWith(QStringLiteral("Usage: sortilo import")));
 }
+
+TEST(ImportCommandTest, AFolderWithoutAnEventBecomesAWholeNewEvent) {
+    TempEventFolder event;
+    TempEventFolder source;
+    source.writeFile(QStringLiteral("/staff.csv"), staffCsv());
+    const command_line::Answer answer =
+        importWith({source.path("/staff.csv"), event.dir(), "--columns", "2", "--header"});
+    EXPECT_EQ(answer.exitCode, 0) << answer.standardError.toStdString();
+    EXPECT_EQ(event.readFile(event_files::participantList()), codec::cp("郑伟\r\n李雷\r\n"));
+    const QByteArray settings = event.readFile(event_files::configuration());
+    EXPECT_TRUE(settings.startsWith(codec::cp("[zbt]\r\n特等奖人数="))) << settings.toStdString();
+    EXPECT_TRUE(settings.contains(codec::cp("\r\n特等奖=特等奖\r\n")));
+    EXPECT_TRUE(answer.standardOutput.contains(QStringLiteral("新建活动：")));
+}
+
+TEST(ImportCommandTest, ASpreadsheetsRepeatedRowsAreDroppedUnlessKeptAndATextListKeepsThem) {
+    struct Case {
+        const char* file;
+        QByteArray bytes;
+        QStringList options;
+        QByteArray list;
+    };
+    const QByteArray csv = codec::cp("姓名\r\n郑伟\r\n李雷\r\n郑伟\r\n");
+    const QByteArray txt = codec::cp("郑伟\r\n李雷\r\n郑伟\r\n");
+    for (const Case& c :
+         {Case{"/a.csv", csv, {"--header"}, codec::cp("郑伟\r\n李雷\r\n")},
+          Case{
+              "/a.csv", csv, {"--header", "--keep-repeats"}, codec::cp("郑伟\r\n李雷\r\n郑伟\r\n")},
+          Case{"/a.txt", txt, {}, codec::cp("郑伟\r\n李雷\r\n郑伟\r\n")},
+          Case{"/a.txt", txt, {"--unique"}, codec::cp("郑伟\r\n李雷\r\n")}}) {
+        TempEventFolder event;
+        event.writeList({"旧名单"});
+        event.writeFile(QString::fromUtf8(c.file), c.bytes);
+        const command_line::Answer answer =
+            importWith(QStringList{event.path(QString::fromUtf8(c.file)), event.dir()} + c.options);
+        EXPECT_EQ(answer.exitCode, 0) << answer.standardError.toStdString();
+        EXPECT_EQ(event.readFile(event_files::participantList()), c.list)
+            << c.file << " " << c.options.join(' ').toStdString();
+    }
+}

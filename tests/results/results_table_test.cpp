@@ -74,6 +74,19 @@ TEST(ResultsTable, NumbersWinnersWithinTheirLevelInDrawOrder) {
                                           "一等奖|3|13800138000|"}));
 }
 
+TEST(ResultsTable, AWinnerDrawnAfterAForfeitTakesTheForfeitedPlace) {
+    // A level of three places: the second winner forfeits, the replacement is number 2 and
+    // the level never counts a fourth place; another level keeps its own numbers.
+    const QByteArray text = logOf({"甲  ------  一等奖", "乙  ------  一等奖", "丙  ------  一等奖",
+                                   "丁  ------  二等奖", "（乙---放弃领奖）", "戊  ------  一等奖",
+                                   "（甲---放弃领奖）", "（戊---放弃领奖）", "己  ------  一等奖",
+                                   "庚  ------  一等奖", "辛  ------  二等奖"});
+    EXPECT_EQ(
+        rowsOf(results_table::build(text, nullptr)),
+        (QStringList{"一等奖|1|甲|放弃领奖", "一等奖|2|乙|放弃领奖", "一等奖|3|丙|", "二等奖|1|丁|",
+                     "一等奖|2|戊|放弃领奖", "一等奖|1|己|", "一等奖|2|庚|", "二等奖|2|辛|"}));
+}
+
 TEST(ResultsTable, AForfeitMarksTheWinnerItNamesOrStandsAsARowOfItsOwn) {
     struct Case {
         const char* name;

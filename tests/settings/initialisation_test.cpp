@@ -3,10 +3,12 @@
 #include "platform/text_codec.h"
 #include "settings/initialisation.h"
 #include "settings/initialisation_command.h"
+#include "settings/password_store.h"
 #include "support/fakes.h"
 #include "support/temp_event_folder.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -15,6 +17,7 @@ const QString kQuestion = QStringLiteral(
     "初始化以后界面布局及背景图将需要重新设置(同时抽奖进度被清除，将重新开始抽奖)！");
 const QString kDone = QStringLiteral("初始化完毕，抽奖系统将重新启动！");
 const QString kProgram = QStringLiteral("/opt/sortilo/sortilo");
+const QString kPasswordText = QStringLiteral("暗号");
 
 // A configuration after an evening of use: every kind of key and section.
 const char* const kUsedConfig = "[zbt]\r\n"
@@ -74,13 +77,15 @@ struct InitialisationTest : ::testing::Test {
         settings.setOption(PrizeSettings::Option::MaskChars, codec::cp("＊＊"));
         settings.setFlag(PrizeSettings::Flag::AllowRepeats, true);
         settings.setFlag(PrizeSettings::Flag::MaskEnabled, true);
+        ASSERT_TRUE(PasswordStore(config).store(codec::fromUnicode(kPasswordText)));
     }
 
     InitialisationValues values() const {
         return InitialisationValues::from(settings, codec::cp("新年晚会抽奖"),
                                           codec::cp("恭喜发财"));
     }
-    bool run(msgbox::Answer answer = msgbox::Answer::Ok) {
+    bool run(msgbox::Answer answer = msgbox::Answer::Ok, const QString& password = kPasswordText) {
+        fakes.dialogs.inputAnswers.push_back(password);
         fakes.dialogs.messageAnswers.push_back(answer);
         InitialisationCommand command(fakes.services(), config, folder.folder(), kProgram);
         command.addFileToRemove(QStringLiteral("\\恢复记录.dat"));
@@ -127,9 +132,9 @@ TEST_F(InitialisationTest, CancelChangesNothing) {
     const QByteArray before = configBytes();
     EXPECT_FALSE(run(msgbox::Answer::Cancel));
     ASSERT_EQ(fakes.dialogs.messages.size(), 1);
-    EXPECT_EQ(fakes.dialogs.messages[0].text, kQuestion);
+    EXPECT_TRUE(fakes.dialogs.messages[0].text.startsWith(kQuestion));
     EXPECT_EQ(fakes.dialogs.messages[0].caption, QStringLiteral("确定初始化？"));
-    EXPECT_EQ(fakes.dialogs.messages[0].style, msgbox::kOkCancel);
+    EXPECT_EQ(fakes.dialogs.messages[0].style, msgbox::kOkCancelDefaultCancel);
     EXPECT_EQ(configBytes(), before);
     for (const char* name : {"/进度.txt", "/抽奖结果.txt", "/底图.jpg", "/底图_bak.jpg"})
         EXPECT_TRUE(folder.exists(QString::fromUtf8(name))) << name;
@@ -198,7 +203,9 @@ TEST_F(InitialisationTest, SecondRunLeavesNoBackgroundBackup) {
 TEST_F(InitialisationTest, FailedConfigurationWriteIsReportedAndNothingIsDeleted) {
     QFile::remove(folder.path("/peizhi.a"));
     ASSERT_TRUE(QDir().mkpath(folder.path("/peizhi.a"))); // cannot be replaced by a file
-    EXPECT_FALSE(run());
+    fakes.dialogs.messageAnswers.push_back(msgbox::Answer::Ok);
+    InitialisationCommand command(fakes.services(), config, folder.folder(), kProgram);
+    EXPECT_FALSE(command.run(values())); // no password: peizhi.a cannot be read
     ASSERT_EQ(fakes.dialogs.messages.size(), 2);
     EXPECT_TRUE(fakes.dialogs.messages[1].text.startsWith(QStringLiteral("初始化未能完成！")));
     EXPECT_TRUE(folder.exists("/进度.txt"));
@@ -215,4 +222,44 @@ TEST_F(InitialisationTest, FailedRestartIsReportedAndTheProgramStillEnds) {
     EXPECT_EQ(fakes.dialogs.messages[2].text,
               QStringLiteral("抽奖系统未能自动重新启动，请手动启动。"));
     EXPECT_EQ(fakes.shell.exitCodes, QVector<int>{0});
+}
+
+TEST_F(InitialisationTest, KeepsDatedCopiesOfTheRecordsBeforeRemovingThem) {
+    const QByteArray results = folder.readFile("/抽奖结果.txt");
+    const QByteArray progress = folder.readFile("/进度.txt");
+    const QByteArray configuration = configBytes();
+    EXPECT_TRUE(run());
+
+    const QString question = fakes.dialogs.messages[0].text;
+    EXPECT_TRUE(question.contains(QStringLiteral("本次活动已有 1 名中奖者。")))
+        << question.toStdString();
+    const QDir dir(folder.dir());
+    const auto copyOf = [&](const QString& pattern) {
+        const QStringList found = dir.entryList({pattern}, QDir::Files);
+        EXPECT_EQ(found.size(), 1) << pattern.toStdString();
+        EXPECT_TRUE(found.isEmpty() || question.contains(found.value(0))) << question.toStdString();
+        return found.isEmpty() ? QByteArray() : folder.readFile("/" + found[0]);
+    };
+    const QRegularExpression stamp(QStringLiteral("-初始化前-\\d{8}-\\d{6}\\."));
+    for (const QString& name : dir.entryList({QStringLiteral("*初始化前*")}, QDir::Files))
+        EXPECT_TRUE(stamp.match(name).hasMatch()) << name.toStdString();
+    EXPECT_EQ(copyOf(QStringLiteral("抽奖结果-初始化前-*.txt")), results);
+    EXPECT_EQ(copyOf(QStringLiteral("进度-初始化前-*.txt")), progress);
+    EXPECT_EQ(copyOf(QStringLiteral("peizhi-初始化前-*.a")), configuration);
+    EXPECT_FALSE(folder.exists("/抽奖结果.txt"));
+}
+
+TEST_F(InitialisationTest, AWrongPasswordChangesNothingAndAsksNoFurther) {
+    const QByteArray before = configBytes();
+    fakes.dialogs.inputAnswers.push_back(QStringLiteral("猜的"));
+    InitialisationCommand command(fakes.services(), config, folder.folder(), kProgram);
+    EXPECT_FALSE(command.run(values()));
+    ASSERT_EQ(fakes.dialogs.inputs.size(), 1);
+    EXPECT_TRUE(fakes.dialogs.inputs[0].masked);
+    ASSERT_EQ(fakes.dialogs.messages.size(), 1);
+    EXPECT_EQ(fakes.dialogs.messages[0].text, QStringLiteral("密码错误！软件没有初始化。"));
+    EXPECT_EQ(configBytes(), before);
+    EXPECT_TRUE(folder.exists("/抽奖结果.txt"));
+    EXPECT_TRUE(QDir(folder.dir()).entryList({QStringLiteral("*初始化前*")}).isEmpty());
+    EXPECT_TRUE(fakes.shell.exitCodes.isEmpty());
 }

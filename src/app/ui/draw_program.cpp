@@ -10,6 +10,7 @@
 #include "draw/ui/draw_cycle.h"
 #include "event/recovery_recorder.h"
 #include "participants/ui/list_import_controller.h"
+#include "platform/dialogs.h"
 #include "platform/event_files.h"
 #include "presentation/ui/celebration_controller.h"
 #include "remote/ui/remote_controller.h"
@@ -21,6 +22,7 @@
 #include "settings/ui/initialisation_controller.h"
 #include "settings/ui/prize_panel_controller.h"
 #include "settings/ui/title_controller.h"
+#include "stage/ui/announcement_area.h"
 #include "stage/ui/draw_window.h"
 #include "stage/ui/layout_controller.h"
 
@@ -61,6 +63,7 @@ DrawProgram::DrawProgram(const EventFolder& folder, Services given)
     m_drawCycle->setRecordAhead(recordAhead);
     m_initialisation = std::make_unique<InitialisationController>(*m_window, m_prizeSettings,
                                                                   m_config, m_folder, m_services);
+    m_initialisation->setResultsLog(&m_engine->results());
     for (const QString& name : RecoveryRecorder::fileNames())
         m_initialisation->addFileToRemove(name);
     m_resultsExport = std::make_unique<ResultsExportController>(*m_window, m_engine->results(),
@@ -75,6 +78,7 @@ DrawProgram::DrawProgram(const EventFolder& folder, Services given)
     attachListImport();
     attachConsole();
     attachRemote();
+    keepDialogsOffTheWinners();
 }
 
 void DrawProgram::attachConsole() {
@@ -108,6 +112,18 @@ void DrawProgram::attachRemote() {
                      &StatusPanel::showLinks);
 }
 
+// A message raised during a draw (a full disk) must not cover the winners on the projector.
+// While the console is shown the dialogs open over it instead, on the operator's screen.
+void DrawProgram::keepDialogsOffTheWinners() {
+    m_services.dialogs.keepClearOf([this] {
+        QList<QRect> area;
+        const QPoint origin = m_window->mapToGlobal(QPoint(0, 0));
+        for (const QRect& rect : announcement_area::textRegion(*m_window))
+            area.append(rect.translated(origin));
+        return area;
+    });
+}
+
 // An imported list replaces the pool before the event starts: the crash-recovery record starts
 // again on the new pool, and the menu says how the list was read.
 void DrawProgram::attachListImport() {
@@ -128,6 +144,7 @@ ProgramParts DrawProgram::parts() {
 
 // Controllers go first: they refer to the window.
 DrawProgram::~DrawProgram() {
+    m_services.dialogs.keepClearOf({});
     m_remote.reset();
     // The console stops being the operator surface first: what it holds goes back to the window.
     m_windowOwner.setOperatorSurface(nullptr);

@@ -74,6 +74,7 @@ class DrawProgram {
     void attachListImport();
     void attachConsole();
     void attachRemote();
+    void keepDialogsOffTheWinners();
 
     EventFolder m_folder;
     ConfigFile m_config;

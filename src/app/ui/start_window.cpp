@@ -3,6 +3,7 @@
 #include "app/launch.h"
 #include "event/new_event.h"
 #include "event/recent_events.h"
+#include "participants/ui/list_choice.h"
 #include "platform/dialogs.h"
 #include "platform/event_folder.h"
 
@@ -210,11 +211,13 @@ void StartWindow::newEventIn(const QString& dir) {
             finish(dir);
         return;
     }
-    const auto list = m_dialogs.chooseFile(QStringLiteral("抽奖号码库(*.txt)|*.txt"));
+    // The list goes through the import, so a workbook or .csv can start an event too.
+    const auto list =
+        list_choice::choose(this, m_dialogs, QStringLiteral("确定用这些条目新建活动吗？"));
     if (!list)
         return;
     QString error;
-    switch (new_event::create(dir, *list, &error)) {
+    switch (new_event::createFromImport(dir, list->built, list->withColumns, &error)) {
     case new_event::Outcome::Created:
     case new_event::Outcome::AlreadyAnEvent:
         finish(dir);

@@ -29,7 +29,12 @@ class StartupSequence {
     Source choosePoolSource();
     void removeLeftoverTemporaries();
     bool offerRecovery();
+    // After 否 to resuming: true when the run starts from the whole list (the earlier results
+    // kept and the operator told where), false to ask the first question again.
+    bool confirmFreshStart();
     void loadPool(Source source, LoadingWindow& loading);
+    // True (after a message) when the participant list is a binary file, not a text list.
+    bool refuseBinaryList(const QString& path);
     void showPoolOrigin(Source source, LoadingWindow& loading);
     void fillLevelSelector();
 

@@ -190,9 +190,27 @@ void DrawCycle::pickAndAnnounce() {
     // A folder that cannot be written fails both: the operator hears of it once.
     if (writeError)
         reportResultsWriteError(*writeError);
-    else if (!recorded)
-        reportRecordError(recordError);
+    followRecord(recorded, recordError, writeError.has_value());
     finishDraw(true);
+}
+
+void DrawCycle::followRecord(bool recorded, const QString& error, bool resultsFailed) {
+    if (recorded == !m_recordFailing)
+        return;
+    m_recordFailing = !recorded;
+    if (!recorded) {
+        // A folder that refuses both files is told once, by the results message.
+        m_recordFailureTold = !resultsFailed;
+        if (m_recordFailureTold)
+            reportRecordError(error);
+        return;
+    }
+    if (!m_recordFailureTold)
+        return;
+    m_recordFailureTold = false;
+    m_services.dialogs.messageBox(
+        QStringLiteral("恢复记录又可以写入了：程序若意外中断，重新启动后可以自动恢复。"),
+        msgbox::kOk, QStringLiteral("恢复记录"));
 }
 
 void DrawCycle::reportResultsWriteError(const QString& error) {

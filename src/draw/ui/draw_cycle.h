@@ -67,6 +67,8 @@ class DrawCycle : public QObject {
   private:
     QByteArray levelText() const;
     void reportRecordError(const QString& error);
+    // The record is retried at every draw: its failure is told once, and so is its return.
+    void followRecord(bool recorded, const QString& error, bool resultsFailed);
     void setState(State state);
     void armAutoStop();
     void showDrawButton(bool stopShowing);
@@ -90,4 +92,6 @@ class DrawCycle : public QObject {
     qint64 m_refreshCount = 0;
     qint64 m_refreshLimit = kRefreshLimit;
     RecordAhead m_recordAhead;
+    bool m_recordFailing = false;     // the last attempt to write the record failed
+    bool m_recordFailureTold = false; // and the operator was told so
 };

@@ -118,6 +118,9 @@ QWidget* ListImportDialog::buildChoices() {
     layout->addLayout(moves);
     m_unique = new QCheckBox(QStringLiteral("重复的条目只保留第一条"), panel);
     m_unique->setObjectName(QStringLiteral("uniqueCheck"));
+    // A spreadsheet's repeated row is one person listed twice; a hand-made text list may
+    // repeat a line on purpose (two tickets), so there repeats stay unless chosen otherwise.
+    m_unique->setChecked(m_read.format != table_reader::Format::Text);
     layout->addWidget(m_unique);
     m_previewTitle = new QLabel(panel);
     layout->addWidget(m_previewTitle);

@@ -2,17 +2,21 @@
 
 #include "platform/file_filter.h"
 #include "platform/ui/colorref.h"
+#include "platform/ui/dialog_placement.h"
 #include "platform/ui/font_colour_dialog.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -36,6 +40,8 @@ std::vector<ButtonSpec> buttonsFor(msgbox::Buttons buttons) {
                 {"取消", R::RejectRole, Answer::Cancel}};
     case msgbox::Buttons::YesNo:
         return {{"是(&Y)", R::YesRole, Answer::Yes}, {"否(&N)", R::NoRole, Answer::No}};
+    case msgbox::Buttons::OpenClose:
+        return {{"打开(&O)", R::AcceptRole, Answer::Yes}, {"关闭", R::RejectRole, Answer::No}};
     case msgbox::Buttons::Ok:
         break;
     }
@@ -65,16 +71,44 @@ msgbox::Answer closedAnswer(msgbox::Buttons buttons) {
     case msgbox::Buttons::Ok:
         return msgbox::Answer::Ok;
     case msgbox::Buttons::YesNo:
+    case msgbox::Buttons::OpenClose:
         return msgbox::Answer::No;
     default:
         return msgbox::Answer::Cancel;
     }
 }
 
+// Moves its dialog once, when it is first shown and Qt has given it its size and place.
+class PlacementFilter : public QObject {
+  public:
+    PlacementFilter(QWidget* dialog, QList<QRect> keepClear)
+        : QObject(dialog), m_keepClear(std::move(keepClear)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            auto* dialog = static_cast<QWidget*>(watched);
+            const QScreen* screen = dialog->screen();
+            const QRect available = screen ? screen->availableGeometry() : QRect();
+            dialog->move(dialog_placement::place(dialog->frameGeometry(), available, m_keepClear));
+            watched->removeEventFilter(this);
+        }
+        return false;
+    }
+
+  private:
+    QList<QRect> m_keepClear;
+};
+
 } // namespace
 
 QtDialogs::QtDialogs(QWidget* owner) {
     m_ownWindows.setOwner(owner);
+}
+
+void QtDialogs::placeWhenShown(QWidget* dialog) const {
+    QList<QRect> keepClear = keepClearArea();
+    if (!keepClear.isEmpty())
+        dialog->installEventFilter(new PlacementFilter(dialog, std::move(keepClear)));
 }
 
 QWidget* QtDialogs::owner() const {
@@ -88,12 +122,14 @@ msgbox::Answer QtDialogs::messageBox(const QString& text, msgbox::Style style,
     box.setText(text);
     box.setIcon(iconFor(style.icon));
     box.setWindowModality(Qt::ApplicationModal);
+    placeWhenShown(&box);
 
     const std::vector<ButtonSpec> specs = buttonsFor(style.buttons);
     std::vector<QPushButton*> buttons;
     for (const ButtonSpec& spec : specs)
         buttons.push_back(box.addButton(QString::fromUtf8(spec.text), spec.role));
-    box.setDefaultButton(buttons.front());
+    const size_t defaultIndex = size_t(std::clamp(style.defaultButton, 0, int(buttons.size()) - 1));
+    box.setDefaultButton(buttons[defaultIndex]);
     box.exec();
 
     const auto* clicked = box.clickedButton();
@@ -115,6 +151,7 @@ bool QtDialogs::inputBox(const QString& prompt, const QString& title, QString& v
     dialog.setCancelButtonText(QStringLiteral("取消"));
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.resize(std::max(dialog.sizeHint().width(), 420), dialog.sizeHint().height());
+    placeWhenShown(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     value = dialog.textValue();

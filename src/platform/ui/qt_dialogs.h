@@ -34,6 +34,9 @@ class QtDialogs : public Dialogs {
     std::optional<FontChoice> chooseFontFrom(const FontChoice& current) override;
     std::optional<quint32> chooseColour(quint32 initial) override;
 
+    // Moves the dialog clear of the show's area once it is shown (when its size is known).
+    void placeWhenShown(QWidget* dialog) const;
+
   private:
     WindowOwner m_ownWindows;
     QPointer<WindowOwner> m_sharedWindows;

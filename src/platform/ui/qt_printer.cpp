@@ -4,6 +4,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPainter>
@@ -45,39 +46,61 @@ bool QtPrinter::printText(const QString& title, const QString& body, int fontPoi
     return printDocument(printer, title, body, fontPointSize, margin);
 }
 
-bool QtPrinter::printDocument(QPrinter& printer, const QString& title, const QString& body,
-                              int fontPointSize, int margin, const QString& fontFamily) {
-    const double marginMm = margin / 10.0;
-    printer.setPageMargins(QMarginsF(marginMm, marginMm, marginMm, marginMm),
-                           QPageLayout::Millimeter);
+namespace {
 
-    QFont font = QApplication::font();
-    if (!fontFamily.isEmpty())
-        font.setFamilies({fontFamily});
-    if (fontPointSize > 0)
-        font.setPointSize(fontPointSize);
-
-    QTextDocument document;
+// The results as one document laid out on the printer: the title line in bold, then the body.
+void fillDocument(QTextDocument& document, QPrinter& printer, const QFont& font,
+                  const QString& title, const QString& body) {
     // Laid out on the printer: without this the layout uses the screen's resolution and the
     // text comes out a fraction of its size.
     document.documentLayout()->setPaintDevice(&printer);
     document.setDefaultFont(font);
     document.setDocumentMargin(0);
     document.setPlainText(title + QLatin1Char('\n') + withPlainLineEnds(body));
-    // The title line in bold.
     QTextCursor titleLine(document.firstBlock());
     titleLine.select(QTextCursor::BlockUnderCursor);
     QTextCharFormat bold;
     bold.setFontWeight(QFont::Bold);
     titleLine.mergeCharFormat(bold);
+}
 
-    // The page rectangle inside the margins, in printer pixels. A finite page height makes the
-    // layout move any line that would cross a page edge onto the next page.
-    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
-    document.setPageSize(page.size());
+// "第 n / m 页" centred at the foot of the printable area.
+void drawPageNumber(QPainter& painter, const QFont& font, const QRectF& printable, int page,
+                    int pages) {
+    painter.save();
+    painter.setFont(font);
+    const double height = QFontMetricsF(font, painter.device()).height();
+    painter.drawText(QRectF(0, printable.height() - height, printable.width(), height),
+                     Qt::AlignHCenter | Qt::AlignBottom,
+                     QStringLiteral("第 %1 / %2 页").arg(page + 1).arg(pages));
+    painter.restore();
+}
 
+} // namespace
+
+bool QtPrinter::printDocument(QPrinter& printer, const QString& title, const QString& body,
+                              int fontPointSize, int margin, const QString& fontFamily) {
+    const double marginMm = margin / 10.0;
+    printer.setPageMargins(QMarginsF(marginMm, marginMm, marginMm, marginMm),
+                           QPageLayout::Millimeter);
+    QFont font = QApplication::font();
+    if (!fontFamily.isEmpty())
+        font.setFamilies({fontFamily});
+    if (fontPointSize > 0)
+        font.setPointSize(fontPointSize);
+    QTextDocument document;
+    fillDocument(document, printer, font, title, body);
+
+    // The page rectangle inside the margins, in printer pixels, less room at its foot for the
+    // page number. A finite page height makes the layout move any line that would cross a
+    // page edge onto the next page.
+    const QRectF printable = printer.pageRect(QPrinter::DevicePixel);
+    const QSizeF page(printable.width(),
+                      printable.height() - QFontMetricsF(font, &printer).height() * 1.5);
+    document.setPageSize(page);
     // The layout is built lazily; asking for the page count completes it.
-    if (document.pageCount() < 1)
+    const int pages = document.pageCount();
+    if (pages < 1)
         return false;
 
     QPainter painter;
@@ -90,13 +113,19 @@ bool QtPrinter::printDocument(QPrinter& printer, const QString& title, const QSt
         const QTextLayout* layout = block.layout();
         for (int i = 0; i < layout->lineCount(); ++i) {
             const QTextLine line = layout->lineAt(i);
-            const double top = layout->position().y() + line.y();
-            const int linePage = int(top / page.height());
-            for (; currentPage < linePage; ++currentPage)
+            const int linePage = int((layout->position().y() + line.y()) / page.height());
+            for (; currentPage < linePage; ++currentPage) {
+                drawPageNumber(painter, font, printable, currentPage, pages);
                 if (!printer.newPage())
                     return false;
+            }
             line.draw(&painter, layout->position() - QPointF(0, linePage * page.height()));
         }
+    }
+    for (; currentPage < pages; ++currentPage) {
+        drawPageNumber(painter, font, printable, currentPage, pages);
+        if (currentPage + 1 < pages && !printer.newPage())
+            return false;
     }
     return painter.end();
 }

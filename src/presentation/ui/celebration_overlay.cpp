@@ -1,5 +1,7 @@
 #include "presentation/ui/celebration_overlay.h"
 
+#include "presentation/soft_edge.h"
+
 #include <QCloseEvent>
 #include <QPaintEngine>
 #include <QPaintEvent>
@@ -56,6 +58,7 @@ QRegion CelebrationOverlay::sparkArea() const {
 // untouched, and no repaint of the overlay reaches it (its painting is clipped there).
 void CelebrationOverlay::updateKeepClear() {
     m_clear = m_keepClear ? m_keepClear() : QRegion();
+    m_clearRects = QVector<QRect>(m_clear.begin(), m_clear.end());
 }
 
 void CelebrationOverlay::start() {
@@ -186,6 +189,9 @@ void CelebrationOverlay::placeGlow(quint32 colour, float x, float y, float diame
                                    GlowKind kind) {
     if (kind == GlowKind::TrailCore)
         diameter *= float(kTrailCore);
+    // Near the names the sparks fade out over a soft band rather than stop at a hard edge.
+    if (!m_clearRects.isEmpty())
+        opacity *= soft_edge::strength(m_clearRects, x, y);
     if (opacity <= 0.05f || diameter < 1.5f)
         return;
     // Large glows come in steps of 8 pixels, so a shrinking flash needs few sprites.

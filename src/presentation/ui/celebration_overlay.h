@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QPainter>
 #include <QPixmap>
+#include <QRegion>
+#include <QVector>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -93,4 +95,5 @@ class CelebrationOverlay : public QWidget {
     std::vector<std::vector<int>> m_placedByRow; // indexes into m_placed, per row of tiles
     KeepClear m_keepClear;
     QRegion m_clear;
+    QVector<QRect> m_clearRects; // m_clear's rectangles, for the soft edge around them
 };

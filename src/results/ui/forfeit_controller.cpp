@@ -1,6 +1,7 @@
 #include "results/ui/forfeit_controller.h"
 
 #include "draw/draw_engine.h"
+#include "draw/forfeit_match.h"
 #include "draw/prize_forfeit.h"
 #include "platform/dialogs.h"
 #include "platform/text_codec.h"
@@ -29,7 +30,19 @@ bool ForfeitController::run() {
     QString name;
     if (!dialogs.inputBox(forfeit::prompt(), forfeit::title(), name))
         return false;
-    record(level, codec::fromUnicode(name));
+    return recordMatched(level, codec::fromUnicode(name));
+}
+
+// Only a recorded winner of the level who still holds the prize can give it up; the line names
+// the whole entry, so the record says exactly who it was.
+bool ForfeitController::recordMatched(const QByteArray& level, const QByteArray& typed) {
+    const forfeit_match::Match match =
+        forfeit_match::find(m_engine.results().buffer(), level, typed);
+    if (!match.ok()) {
+        m_dialogs.messageBox(match.refusal, msgbox::kOk, forfeit::title());
+        return false; // nothing written, no place given back
+    }
+    record(level, match.entry);
     return true;
 }
 
@@ -38,6 +51,15 @@ bool ForfeitController::forfeitResult(const QByteArray& level, const QByteArray&
     if (const std::optional<QString> refusal =
             forfeit::refusal(m_engine.state(), levelNumber, level)) {
         m_dialogs.messageBox(*refusal);
+        return false;
+    }
+    // A result that was given up already cannot be given up again.
+    const forfeit_match::Match match =
+        forfeit_match::find(m_engine.results().buffer(), level, entry);
+    if (!match.ok() || match.entry != entry) {
+        m_dialogs.messageBox(match.ok() ? QStringLiteral("这位中奖人已经放弃领奖，没有记录放弃。")
+                                        : match.refusal,
+                             msgbox::kOk, forfeit::title());
         return false;
     }
     const QString question = QStringLiteral("确定【%1】（%2）放弃领奖吗？\r\n\r\n"

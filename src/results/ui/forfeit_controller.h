@@ -34,6 +34,7 @@ class ForfeitController : public QObject {
     void forfeitRecorded();
 
   private:
+    bool recordMatched(const QByteArray& level, const QByteArray& typed);
     void record(const QByteArray& level, const QByteArray& name);
 
     DrawWindow& m_window;

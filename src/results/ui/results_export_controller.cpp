@@ -87,6 +87,13 @@ bool ResultsExportController::run() {
         return false;
     }
     remember(*path);
+    // The draw window may be on the projector: the spreadsheet program opens only on request.
+    const msgbox::Answer open = services.dialogs.messageBox(
+        QStringLiteral("抽奖结果已导出到：\r\n%1\r\n\r\n现在打开这个文件吗？")
+            .arg(QDir::toNativeSeparators(*path)),
+        msgbox::kOpenDefaultClose, QStringLiteral("导出抽奖结果"));
+    if (open != msgbox::Answer::Yes)
+        return true;
     if (!services.shell.openDocument(*path)) {
         services.dialogs.messageBox(QStringLiteral("抽奖结果已导出到 %1，但无法打开该文件。")
                                         .arg(QDir::toNativeSeparators(*path)));

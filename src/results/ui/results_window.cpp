@@ -7,10 +7,12 @@
 #include "platform/text_codec.h"
 #include "platform/ui/colorref.h"
 #include "platform/ui/font_choice.h"
+#include "results/results_printout.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QActionGroup>
 #include <QApplication>
+#include <QDateTime>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -260,8 +262,12 @@ void ResultsWindow::chooseTitle() {
     m_title->setText(title);
 }
 
+// On paper the winners stand grouped by level, with the time of printing; the printer adds
+// the page numbers.
 void ResultsWindow::print() {
-    m_services.printer.printText(m_title->text(), m_results, kPrintPointSize, kPrintMargin);
+    const QString body =
+        results_printout::body(codec::fromUnicode(m_results), QDateTime::currentDateTime());
+    m_services.printer.printText(m_title->text(), body, kPrintPointSize, kPrintMargin);
 }
 
 void ResultsWindow::setBackground(const QColor& colour) {

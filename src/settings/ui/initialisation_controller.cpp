@@ -1,5 +1,6 @@
 #include "settings/ui/initialisation_controller.h"
 
+#include "draw/results_log.h"
 #include "platform/text_codec.h"
 #include "platform/ui/transparent_label.h"
 #include "settings/initialisation.h"
@@ -25,6 +26,8 @@ bool InitialisationController::initialise() {
     InitialisationCommand command(m_services, m_config, m_folder);
     for (const QString& name : m_extraFiles)
         command.addFileToRemove(name);
+    if (m_log)
+        command.setResultsInMemory(m_log->buffer());
     return command.run(InitialisationValues::from(m_settings,
                                                   codec::fromUnicode(m_window.mainTitle()->text()),
                                                   codec::fromUnicode(m_window.subtitle()->text())));

@@ -6,6 +6,7 @@
 #include "platform/event_folder.h"
 #include "platform/text_codec.h"
 #include "platform/ui/image_button.h"
+#include "platform/ui/transparent_label.h"
 #include "platform/ui/window_owner.h"
 #include "presentation/ui/celebration_controller.h"
 #include "settings/ui/panel_placement.h"
@@ -92,6 +93,8 @@ void PrizePanelController::setScrollDelay(int milliseconds) {
 
 void PrizePanelController::hidePictureBox() {
     m_window.prizePicture()->hide();
+    // The prize's name shows exactly when its picture does: never a name without a picture.
+    m_window.prizeNameLabel()->hide();
 }
 
 void PrizePanelController::setDrawButtonsHidden(bool hidden) {

@@ -9,6 +9,7 @@
 #include "settings/ui/prize_settings_panel.h"
 
 #include <QFileInfo>
+#include <QImage>
 #include <QPushButton>
 
 namespace {
@@ -64,10 +65,17 @@ void PrizeSettingsPanel::choosePicture(int level) {
     const QFileInfo source(*chosen);
     if (source.exists() && source.canonicalFilePath() == QFileInfo(target).canonicalFilePath())
         return;
+    // A file that is no picture would replace the prize's picture with nothing on the stage.
+    const QByteArray bytes = files::readFileBytes(*chosen);
+    if (QImage::fromData(bytes).isNull()) {
+        m_dialogs.messageBox(
+            QStringLiteral("%1 不是可以显示的图片，奖品图片没有更换。").arg(source.fileName()));
+        return;
+    }
     const QString folder = QFileInfo(target).absolutePath();
     if (!files::fileExists(folder))
         files::createDirectory(folder);
-    if (!files::copyFile(*chosen, target)) {
+    if (!files::writeFileBytes(target, bytes)) {
         // Otherwise an old picture would go on showing "《有" as if the new one were in place.
         m_dialogs.messageBox(QStringLiteral("图片未能复制到 %1").arg(target));
     }

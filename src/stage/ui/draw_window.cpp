@@ -40,6 +40,10 @@ DrawWindow::DrawWindow(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent); // paintEvent covers every pixel
 
     buildControls();
+    // A long title shrinks to the screen's width instead of running off its edge.
+    mainTitle()->setShrinkToFit(true);
+    subtitle()->setShrinkToFit(true);
+    connect(levelSelector(), &LevelSelector::grown, this, &DrawWindow::makeRoomForLevelSelector);
     m_settingsFrame = new SettingsFrame(this);
     connect(m_settingsFrame, &SettingsFrame::closedByOperator, this,
             &DrawWindow::settingsFrameClosed);
@@ -50,6 +54,18 @@ DrawWindow::DrawWindow(QWidget* parent)
 }
 
 DrawWindow::~DrawWindow() = default;
+
+// The progress line stands right of the selector on the same row: it moves along as the
+// selector grows, so neither covers the other.
+void DrawWindow::makeRoomForLevelSelector(int pixels) {
+    const QRect selector = levelSelector()->geometry();
+    QWidget* progress = progressLabel();
+    const QRect before = selector.adjusted(0, 0, -pixels, 0);
+    const bool sameRow =
+        progress->y() < selector.bottom() && progress->geometry().bottom() > selector.y();
+    if (sameRow && progress->x() >= before.right() && progress->x() <= selector.right() + 8)
+        progress->move(progress->x() + pixels, progress->y());
+}
 
 QScreen* DrawWindow::stageScreen() const {
     const QList<QScreen*> screens = QGuiApplication::screens();

@@ -95,6 +95,7 @@ class DrawWindow : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    void makeRoomForLevelSelector(int pixels);
     void buildControls();
     QWidget* createControl(int index);
     // Paints the background (picture over colour) of a rectangle of the window with a painter

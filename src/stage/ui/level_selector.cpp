@@ -3,6 +3,9 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <algorithm>
 
 LevelSelector::LevelSelector(QWidget* parent) : QComboBox(parent) {
     setEditable(true);
@@ -34,6 +37,24 @@ void LevelSelector::addLevel(const QString& name) {
     addItem(name);
     setCurrentIndex(index);
     setEditText(typed);
+    fitToLevels();
+}
+
+void LevelSelector::fitToLevels() {
+    if (count() == 0)
+        return; // nothing to show yet: the designed width stands
+    int textWidth = 0;
+    for (int i = 0; i < count(); ++i)
+        textWidth = std::max(textWidth, fontMetrics().horizontalAdvance(itemText(i)));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QSize needed = style()->sizeFromContents(QStyle::CT_ComboBox, &option,
+                                                   QSize(textWidth, fontMetrics().height()), this);
+    const int growth = needed.width() - width();
+    if (growth <= 0)
+        return;
+    resize(needed.width(), height());
+    emit grown(growth);
 }
 
 void LevelSelector::changeEvent(QEvent* event) {
@@ -41,6 +62,8 @@ void LevelSelector::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange && lineEdit())
         lineEdit()->setFont(font());
     QComboBox::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitToLevels();
 }
 
 QStringList LevelSelector::levels() const {

@@ -15,6 +15,15 @@ class LevelSelector : public QComboBox {
     void addLevel(const QString& name);
     QStringList levels() const;
 
+  signals:
+    // The selector grew to show its longest level name whole (by this many pixels).
+    void grown(int pixels);
+
   protected:
     void changeEvent(QEvent* event) override;
+
+  private:
+    // Wide enough for the longest level name ("阳光普照奖"); it never shrinks below the
+    // width it was given.
+    void fitToLevels();
 };

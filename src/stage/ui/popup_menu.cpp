@@ -73,6 +73,8 @@ PopupMenu build(QWidget* parent) {
     m.forfeit = addEntry(menu, "forfeit", "当前某中奖人放弃");
     m.importList = addEntry(menu, "importList", "导入参与名单…");
     m.initialise = addEntry(menu, "initialise", "软件初始化");
+    // A line between the reset and the exit, so a slip of the mouse does not reach the other.
+    menu->addSeparator();
     m.exit = addEntry(menu, "exit", "退出");
     menu->addSeparator();
     m.poolOrigin = addEntry(menu, "poolOriginEntry", "名单编码：GBK");

@@ -3,12 +3,24 @@
 #include "platform/dialogs.h"
 #include "platform/text_codec.h"
 #include "start_window_fixture.h"
+#include "support/gui/dialog_script.h"
 #include "support/line_breaks.h"
+#include "support/zip_parts.h"
 
 #include <QDir>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
+
+// The import dialog of the list step, confirmed with its import button.
+DialogScript::Step clickImport() {
+    return [](QWidget* dialog) {
+        auto* import = dialog->findChild<QPushButton*>(QStringLiteral("importButton"));
+        ASSERT_NE(import, nullptr);
+        QTest::mouseClick(import, Qt::LeftButton);
+    };
+}
 
 QByteArray readFile(const QString& path) {
     QFile file(path);
@@ -46,7 +58,11 @@ TEST_F(StartWindowTest, AFolderWithoutAnEventIsNotOpenedUnlessANewOneIsMadeThere
 
     // Yes: the same folder becomes a new event, with the list asked for.
     dialogs.fileAnswers = {events.path("/名单.txt")};
-    QTest::mouseClick(button("按钮_打开活动文件夹"), Qt::LeftButton);
+    dialogs.messageAnswers.push_back(msgbox::Answer::Ok); // the import's report
+    {
+        DialogScript script({clickImport()});
+        QTest::mouseClick(button("按钮_打开活动文件夹"), Qt::LeftButton);
+    }
     EXPECT_TRUE(accepted());
     EXPECT_EQ(window.chosenFolder(), empty);
     EXPECT_EQ(readFile(empty + "/抽奖号码库.txt"), codec::cp("张三\r\n李四\r\n"));
@@ -59,10 +75,16 @@ TEST_F(StartWindowTest, NewEventWritesTheListAndTheSettingsInTheCodePageAndOpens
     StartWindow& window = open({earlier});
     dialogs.folderAnswers = {target};
     dialogs.fileAnswers = {events.path("/员工名单.txt")};
-    QTest::mouseClick(button("按钮_新建活动"), Qt::LeftButton);
+    dialogs.messageAnswers = {msgbox::Answer::Ok};
+    {
+        DialogScript script({clickImport()});
+        QTest::mouseClick(button("按钮_新建活动"), Qt::LeftButton);
+    }
 
-    EXPECT_EQ(dialogs.fileFilters, QStringList({"抽奖号码库(*.txt)|*.txt"}));
-    EXPECT_TRUE(dialogs.messages.isEmpty());
+    ASSERT_EQ(dialogs.fileFilters.size(), 1);
+    EXPECT_TRUE(dialogs.fileFilters[0].contains(QStringLiteral("*.xlsx")));
+    ASSERT_EQ(dialogs.messages.size(), 1); // the import's report, confirmed
+    EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("写入条目：2")));
     ASSERT_TRUE(accepted());
     EXPECT_EQ(window.chosenFolder(), target);
     EXPECT_EQ(storedRecent(), QStringList({target, earlier}));
@@ -101,11 +123,45 @@ TEST_F(StartWindowTest, ANewEventThatCannotBeMadeIsReportedAndTheWindowStays) {
     dialogs.fileAnswers = {std::nullopt, events.path("/空名单.txt")};
     QTest::mouseClick(button("按钮_新建活动"), Qt::LeftButton); // list dialog cancelled
     EXPECT_TRUE(dialogs.messages.isEmpty());
-    QTest::mouseClick(button("按钮_新建活动"), Qt::LeftButton);
-    ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(dialogs.messages[0].text.startsWith(QStringLiteral("新建活动未能完成！")));
-    EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("没有任何号码")));
+    {
+        // An empty list offers nothing to import: the dialog can only be closed.
+        DialogScript script({DialogScript::press(Qt::Key_Escape)});
+        QTest::mouseClick(button("按钮_新建活动"), Qt::LeftButton);
+    }
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(accepted());
     EXPECT_TRUE(QDir(target).isEmpty());
+}
+
+TEST_F(StartWindowTest, AWorkbookStartsAnEventThroughTheImportAndABinaryTextListIsRefused) {
+    const QString target = makeEmptyFolder("年会");
+    const QString workbook = events.path("/名单.xlsx");
+    const QByteArray rows =
+        "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>张三</t></is></c></row>"
+        "<row r=\"2\"><c r=\"A2\" t=\"inlineStr\"><is><t>李四</t></is></c></row>"
+        "<row r=\"3\"><c r=\"A3\" t=\"inlineStr\"><is><t>张三</t></is></c></row>";
+    ASSERT_TRUE(zip_parts::writeWorkbook(
+        workbook, {{QStringLiteral("名单"), zip_parts::sheetXml(rows)}}, {}));
+    // The same workbook renamed to .txt is no text list.
+    ASSERT_TRUE(QFile::copy(workbook, events.path("/名单.txt")));
+    StartWindow& window = open();
+    dialogs.folderAnswers = {target, target};
+    dialogs.fileAnswers = {events.path("/名单.txt"), workbook};
+    QTest::mouseClick(button("按钮_新建活动"), Qt::LeftButton);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("不是文本文件")))
+        << dialogs.messages[0].text.toStdString();
+    EXPECT_TRUE(QDir(target).isEmpty());
+
+    dialogs.messageAnswers = {msgbox::Answer::Ok};
+    {
+        DialogScript script({clickImport()});
+        QTest::mouseClick(button("按钮_新建活动"), Qt::LeftButton);
+    }
+    ASSERT_TRUE(accepted());
+    EXPECT_EQ(window.chosenFolder(), target);
+    // A spreadsheet's repeated row is dropped by default, and the report says so.
+    EXPECT_EQ(readFile(target + "/抽奖号码库.txt"), codec::cp("张三\r\n李四\r\n"));
+    EXPECT_TRUE(dialogs.messages[1].text.contains(QStringLiteral("只保留第一条")));
+    EXPECT_EQ(ConfigFile(target + "/peizhi.a").read(keys::kLevelName[0]), codec::cp("特等奖"));
 }

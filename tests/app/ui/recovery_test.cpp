@@ -81,10 +81,13 @@ TEST_F(RecoveryTest, YesRestoresTheStateAfterTheLastDrawBeforeAnyResumeQuestion)
 TEST_F(RecoveryTest, NoDiscardsTheRecordAndStartsAsUsual) {
     ASSERT_NO_FATAL_FAILURE(drawTwiceAndCrash());
     f.folder.writeFile("\\进度.txt", codec::cp("员工7\r\n"));
-    f.fakes.dialogs.messageAnswers = {msgbox::Answer::No, msgbox::Answer::No};
+    // No to the recovery, No to resuming, and 是 to starting afresh although the results
+    // hold winners (the notice says where they were kept).
+    f.fakes.dialogs.messageAnswers = {msgbox::Answer::No, msgbox::Answer::No, msgbox::Answer::Yes};
     ASSERT_TRUE(start());
-    ASSERT_EQ(f.fakes.dialogs.messages.size(), 2);
+    ASSERT_EQ(f.fakes.dialogs.messages.size(), 4);
     EXPECT_TRUE(f.fakes.dialogs.messages[1].text.contains("是否继续上次抽奖?"));
+    EXPECT_TRUE(f.fakes.dialogs.messages[2].text.startsWith("将从完整名单重新开始"));
     EXPECT_EQ(pool(), numbered("员工", 30));
     EXPECT_EQ(drawnCounts(), (std::array<int, 8>{}));
 
@@ -93,7 +96,7 @@ TEST_F(RecoveryTest, NoDiscardsTheRecordAndStartsAsUsual) {
     EXPECT_FALSE(f.folder.exists(event_files::recoveryState()));
     abandon();
     f.fakes.dialogs.messages.clear();
-    f.fakes.dialogs.messageAnswers = {msgbox::Answer::No};
+    f.fakes.dialogs.messageAnswers = {msgbox::Answer::Yes};
     ASSERT_TRUE(start());
     EXPECT_EQ(f.fakes.dialogs.messages.size(), 1); // only the resume question
 }
@@ -144,10 +147,11 @@ TEST_F(RecoveryTest, InitialisationRemovesTheRecord) {
 
 TEST_F(RecoveryTest, AForfeitIsRecordedAtOnce) {
     ASSERT_TRUE(start());
-    drawThroughEngine("一等奖");
+    const QStringList winners = drawThroughEngine("一等奖");
+    ASSERT_FALSE(winners.isEmpty());
     recovery().recordAhead();
     window().levelSelector()->setEditText("一等奖");
-    f.fakes.dialogs.inputAnswers = {QString("员工9")};
+    f.fakes.dialogs.inputAnswers = {winners.first()};
     window().menu().forfeit->trigger();
     ASSERT_EQ(engine().state().drawnCount(2), 2);
     recovery().waitForWrites();
@@ -158,5 +162,5 @@ TEST_F(RecoveryTest, AForfeitIsRecordedAtOnce) {
     ASSERT_TRUE(start());
     EXPECT_EQ(engine().state().drawnCount(2), 2);
     EXPECT_EQ(engine().results().buffer(), results);
-    EXPECT_TRUE(codec::toUnicode(results).contains("员工9---放弃领奖"));
+    EXPECT_TRUE(codec::toUnicode(results).contains(winners.first() + "---放弃领奖"));
 }

@@ -199,10 +199,12 @@ TEST_F(LifecycleTest, DecliningToResumeStartsAfreshAndKeepsTheProgressFile) {
     f.folder.writeFile("\\进度.txt", codec::cp("乙\r\n"));
     f.folder.writeFile("\\抽奖结果.txt", codec::cp("甲  ------  特等奖\r\n"));
     writeConfig({"[jindu]", "计数1=1"});
-    f.fakes.dialogs.messageAnswers = {msgbox::Answer::No};
+    f.fakes.dialogs.messageAnswers = {msgbox::Answer::No, msgbox::Answer::Yes};
     ASSERT_TRUE(start());
 
-    ASSERT_EQ(f.fakes.dialogs.messages.size(), 1);
+    // The results hold a winner, so 否 is asked once more before the list starts afresh.
+    ASSERT_EQ(f.fakes.dialogs.messages.size(), 3);
+    EXPECT_EQ(f.fakes.dialogs.messages[1].style, msgbox::kYesNoDefaultNo);
     const FakeDialogs::Message& asked = f.fakes.dialogs.messages.first();
     EXPECT_EQ(asked.text, "    是否继续上次抽奖?\r\n\r\n    选 【是】 为继续上一次保存的抽奖进度"
                           "\r\n\r\n    选 【否】 为完全重新开始抽奖");
@@ -348,4 +350,15 @@ TEST_F(LifecycleTest, ThePleaseWaitWindowNamesTheEventFolder) {
     const QString folderName = QFileInfo(f.folder.dir()).fileName();
     ASSERT_FALSE(folderName.isEmpty());
     EXPECT_EQ(seen, QStringList({QStringLiteral("活动：") + folderName}));
+}
+
+TEST_F(LifecycleTest, AWorkbookSavedAsTheListIsRefusedAndNothingOfItCanWin) {
+    f.folder.writeFile("\\抽奖号码库.txt", QByteArray("PK\x03\x04\x14\x00\x06\x00", 8) +
+                                               "xl/workbook.xmlPK" + QByteArray(40, 'x'));
+    ASSERT_TRUE(start());
+    ASSERT_EQ(f.fakes.dialogs.messages.size(), 1);
+    const QString text = f.fakes.dialogs.messages[0].text;
+    EXPECT_TRUE(text.contains(QStringLiteral("无法作为参与名单载入"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Excel"))) << text.toStdString();
+    EXPECT_EQ(engine().pool().count(), 0);
 }

@@ -116,3 +116,31 @@ TEST_F(DrawTest, TooManyEntriesEndsTheProgramWithoutDrawing) {
     EXPECT_FALSE(f.folder.exists(QStringLiteral("\\抽奖结果.txt")));
     EXPECT_FALSE(f.folder.exists(QStringLiteral("\\进度.txt")));
 }
+
+TEST_F(DrawTest, AFailingRecoveryRecordIsToldOnceAndItsReturnToo) {
+    writeEvent(numberedList(20), {{"一等奖", "10", "1"}});
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(chooseLevel(QStringLiteral("一等奖")));
+    // A full disk for two draws, then room again.
+    int calls = 0;
+    cycle().setRecordAhead([&calls](QString* error) {
+        if (++calls > 2)
+            return true;
+        *error = QStringLiteral("恢复记录.dat: No space left on device");
+        return false;
+    });
+    f.fakes.dialogs.messageAnswers.push_back(msgbox::Answer::Ok); // the one warning
+    const auto recordMessages = [this] {
+        return messageTexts().filter(QStringLiteral("恢复记录"));
+    };
+    for (int draw = 1; draw <= 4; ++draw) {
+        ASSERT_NO_FATAL_FAILURE(drawWithSpace());
+        ASSERT_TRUE(waitForState(DrawCycle::State::Idle));
+        const int expected = draw < 3 ? 1 : 2;
+        EXPECT_EQ(recordMessages().size(), expected) << "after draw " << draw;
+    }
+    ASSERT_EQ(recordMessages().size(), 2);
+    EXPECT_TRUE(recordMessages()[0].contains(QStringLiteral("No space left on device")));
+    EXPECT_TRUE(recordMessages()[1].contains(QStringLiteral("又可以写入")));
+    EXPECT_EQ(calls, 4);
+}

@@ -28,13 +28,14 @@ TEST_F(DrawTest, ChoosingALevelShowsItsPictureNameAndProgress) {
     EXPECT_TRUE(picture->isVisible());
     EXPECT_TRUE(prizeName->isVisible());
 
-    // A level without a picture hides the picture and the name; the progress stays.
+    // A level without a picture hides the picture and the name; the progress line tells of
+    // the level now chosen, not of the one before.
     ASSERT_NO_FATAL_FAILURE(chooseLevel(QStringLiteral("特等奖")));
     EXPECT_TRUE(picture->pictureBytes().isEmpty());
     EXPECT_FALSE(picture->isVisible());
     EXPECT_FALSE(prizeName->isVisible());
     EXPECT_EQ(prizeName->text(), QStringLiteral("特等奖"));
-    EXPECT_EQ(window().progressLabel()->text(), QStringLiteral("一等奖 已抽取3名"));
+    EXPECT_EQ(window().progressLabel()->text(), QStringLiteral("特等奖 已抽取0名"));
     EXPECT_EQ(engine().state().nextWinnerNumber(), 1);
     EXPECT_TRUE(f.fakes.dialogs.messages.isEmpty());
 }

@@ -109,6 +109,9 @@ TEST_F(ListImportTest, ColumnsChosenInTheDialogBecomeTheListAndThePoolIsReloaded
         click(header);
         EXPECT_EQ(itemTexts(preview).value(0), QStringLiteral("电话 姓名"));
         click(header);
+        // From a spreadsheet, a repeated row is one person twice: dropped unless kept.
+        EXPECT_TRUE(control<QCheckBox>(dialog, "uniqueCheck")->isChecked());
+        click(control<QCheckBox>(dialog, "uniqueCheck"));
         QTest::mouseClick(control<QPushButton>(dialog, "importButton"), Qt::LeftButton);
     });
 
@@ -127,7 +130,7 @@ TEST_F(ListImportTest, ColumnsChosenInTheDialogBecomeTheListAndThePoolIsReloaded
     EXPECT_EQ(window().progressLabel()->text(), QStringLiteral("参与名单 3 条"));
 }
 
-TEST_F(ListImportTest, AnotherSheetAndKeepingOnlyTheFirstOfRepeats) {
+TEST_F(ListImportTest, AnotherSheetWithRepeatsDroppedByDefault) {
     dialogs().messageAnswers.push_back(msgbox::Answer::Ok);
     importDriving([](ListImportDialog& dialog) {
         auto* sheet = control<QComboBox>(dialog, "sheetChoice");
@@ -138,10 +141,21 @@ TEST_F(ListImportTest, AnotherSheetAndKeepingOnlyTheFirstOfRepeats) {
         EXPECT_FALSE(control<QCheckBox>(dialog, "headerCheck")->isChecked());
         EXPECT_EQ(itemTexts(control<QListWidget>(dialog, "entryPreview")),
                   (QStringList{"嘉宾甲", "嘉宾乙"}));
-        click(control<QCheckBox>(dialog, "uniqueCheck"));
         QTest::mouseClick(control<QPushButton>(dialog, "importButton"), Qt::LeftButton);
     });
     EXPECT_EQ(f.folder.readFile(event_files::participantList()), codec::cp("嘉宾甲\r\n嘉宾乙\r\n"));
+    EXPECT_EQ(engine().pool().count(), 2);
+}
+
+TEST_F(ListImportTest, RepeatedRowsOfASpreadsheetAreDroppedByDefaultAndTheReportSaysSo) {
+    dialogs().messageAnswers.push_back(msgbox::Answer::Ok);
+    importDriving([](ListImportDialog& dialog) {
+        QTest::mouseClick(control<QPushButton>(dialog, "importButton"), Qt::LeftButton);
+    });
+    ASSERT_GE(dialogs().messages.size(), 1);
+    EXPECT_TRUE(dialogs().messages[0].text.contains(QStringLiteral("只保留第一条")))
+        << dialogs().messages[0].text.toStdString();
+    EXPECT_EQ(f.folder.readFile(event_files::participantList()), codec::cp("郑伟\r\n李雷\r\n"));
     EXPECT_EQ(engine().pool().count(), 2);
 }
 

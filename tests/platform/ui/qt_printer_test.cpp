@@ -58,6 +58,16 @@ TEST(QtPrinter, LongResultsPrintAsReadablePagesWithTitle) {
         EXPECT_EQ(lines.value(resultLine(i).simplified()), 1) << resultLine(i).toStdString();
     // The title comes first.
     EXPECT_TRUE(text.trimmed().startsWith(title));
+    // Each page says which of how many it is (pdftotext drops the blanks between the
+    // characters and the digits).
+    const auto withoutBlanks = [](QString text) {
+        return text.remove(QRegularExpression(QStringLiteral("\\s")));
+    };
+    for (int page = 0; page < pages.size(); ++page) {
+        const QString number = QStringLiteral("第 %1 / %2 页").arg(page + 1).arg(pages.size());
+        EXPECT_TRUE(withoutBlanks(pages[page]).contains(withoutBlanks(number)))
+            << number.toStdString();
+    }
 }
 
 TEST(QtPrinter, TextHasItsPointSizeAndTheMarginIsTenMillimetres) {

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 class CelebrationTest : public ::testing::Test {
@@ -181,6 +182,43 @@ TEST_F(KeepClearTest, SparksNeverCoverTheNamesKeptClear) {
     // The rest of the stage is theirs.
     EXPECT_TRUE(overlay->sparkArea().contains(QPoint(20, 20)));
     EXPECT_TRUE(overlay->sparkArea().contains(QPoint(620, 460)));
+}
+
+// The brightest a pixel of the image gets (the largest of its three colours).
+static int brightest(const QImage& image) {
+    int most = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            most = std::max({most, qRed(pixel), qGreen(pixel), qBlue(pixel)});
+        }
+    return most;
+}
+
+TEST_F(KeepClearTest, SparksFadeOutNearTheNamesInsteadOfStoppingAtAHardEdge) {
+    celebration.setKeepClear([this] { return QRegion(names->geometry()); });
+    celebration.celebrate();
+    CelebrationOverlay* overlay = celebration.overlay();
+    // A band a few pixels wide right around the names, outside them.
+    const QRect around = names->geometry().adjusted(-6, -6, 6, 6);
+    int atTheEdge = 0;
+    bool sparksNear = false;
+    for (int frame = 0; frame < 150; ++frame) {
+        overlay->advanceFrame(1.0 / 60);
+        for (const fireworks::Spark& spark : overlay->fireworkShow().sparks())
+            sparksNear |= around.contains(QPoint(int(spark.x), int(spark.y))) &&
+                          !names->geometry().contains(QPoint(int(spark.x), int(spark.y)));
+        if (frame % 5 != 0)
+            continue;
+        const QImage stageNow = stage.grab().toImage();
+        for (const QRect& side : {QRect(around.left(), around.top(), around.width(), 6),
+                                  QRect(around.left(), around.bottom() - 5, around.width(), 6),
+                                  QRect(around.left(), around.top(), 6, around.height()),
+                                  QRect(around.right() - 5, around.top(), 6, around.height())})
+            atTheEdge = std::max(atTheEdge, brightest(stageNow.copy(side)));
+    }
+    EXPECT_TRUE(sparksNear) << "no spark came close to the names";
+    EXPECT_LT(atTheEdge, 64) << "sparks stop at a hard edge around the names";
 }
 
 TEST_F(KeepClearTest, TheKeptRegionFollowsTheTextWhileTheShowRuns) {

@@ -1,5 +1,6 @@
 #include "app/ui/lifecycle.h"
 #include "draw/prize_forfeit.h"
+#include "draw/results_log.h"
 #include "event/recovery_recorder.h"
 #include "stage/ui/winners_label.h"
 #include "support/gui/commands_fixture.h"
@@ -28,9 +29,23 @@ class ForfeitTest : public CommandsTest {
         ASSERT_EQ(state().nextWinnerNumber(), 3);
     }
 
-    void forfeit(const char* name) {
-        dialogs().inputAnswers.push_back(QString::fromUtf8(name));
+    void forfeit(const QString& name) {
+        dialogs().inputAnswers.push_back(name);
         ASSERT_NO_FATAL_FAILURE(trigger(&PopupMenu::forfeit));
+    }
+
+    // The index-th winner (0-based) recorded for the level.
+    QString winner(const char* level, int index = 0) {
+        QStringList entries;
+        for (const ResultsLog::WinnerLine& line :
+             ResultsLog::winnerLines(engine().results().buffer()))
+            if (line.levelName == codec::cp(level))
+                entries << codec::toUnicode(line.entry);
+        EXPECT_LT(index, entries.size()) << level;
+        return entries.value(index);
+    }
+    static QByteArray forfeitLine(const QString& entry) {
+        return codec::cp("（") + codec::fromUnicode(entry) + codec::cp("---放弃领奖）\r\n");
     }
 };
 
@@ -78,10 +93,11 @@ TEST_F(ForfeitTest, ACompleteLevelReopensForExactlyOneMoreWinnerWithTheFreedNumb
     // The third start finds the level full and marks it complete: it cannot be chosen.
     EXPECT_EQ(engine().startChecks(codec::cp("一等奖")).kind, StartCheck::Kind::Refused);
     EXPECT_TRUE(selectLevel("一等奖").refusal.has_value());
-    window().winnersLabel()->setText(QStringLiteral("员工3"));
+    const QString gaveUp = winner("一等奖", 0);
+    window().winnersLabel()->setText(gaveUp);
     window().congratsLabel()->setText(QStringLiteral("恭喜：一等奖"));
 
-    forfeit("员工3");
+    forfeit(gaveUp);
 
     EXPECT_EQ(state().nextWinnerNumber(), 2);
     EXPECT_EQ(state().fullMark(2), 1);
@@ -90,7 +106,7 @@ TEST_F(ForfeitTest, ACompleteLevelReopensForExactlyOneMoreWinnerWithTheFreedNumb
     EXPECT_EQ(window().progressLabel()->width(), 11 * codec::cp("一等奖 已抽取1名").size());
     EXPECT_TRUE(window().winnersLabel()->text().isEmpty());
     EXPECT_TRUE(window().congratsLabel()->text().isEmpty());
-    EXPECT_TRUE(resultsFile().endsWith(codec::cp("（员工3---放弃领奖）\r\n")));
+    EXPECT_TRUE(resultsFile().endsWith(forfeitLine(gaveUp)));
     EXPECT_EQ(resultsFile(), engine().results().buffer());
 
     const LevelSelection again = selectLevel("一等奖");
@@ -111,7 +127,7 @@ TEST_F(ForfeitTest, AForfeitOnACompleteLevelAfterAnotherLevelWasDrawnReopensItsP
     // Back to the complete level: its selection is refused, the counters stay with 二等奖.
     EXPECT_TRUE(selectLevel("一等奖").refusal.has_value());
 
-    forfeit("员工3");
+    forfeit(winner("一等奖", 1));
 
     EXPECT_EQ(window().progressLabel()->text(), QStringLiteral("一等奖 已抽取1名"));
     EXPECT_EQ(state().drawnCount(2), 1);
@@ -132,43 +148,68 @@ TEST_F(ForfeitTest, ALevelTextMatchingNoNameChangesNoLevelButIsStillRecorded) {
     // The level is renamed while the selector still shows the old name.
     program().prizeSettings().setLevelField(3, PrizeSettings::LevelField::Name,
                                             codec::cp("二等奖(改)"));
-    forfeit("员工5");
+    const QString gaveUp = winner("二等奖", 1);
+    forfeit(gaveUp);
 
     EXPECT_EQ(state().nextWinnerNumber(), 2);
     EXPECT_EQ(state().drawnCount(3), 2);
     EXPECT_EQ(state().fullMark(3), 0);
     EXPECT_EQ(window().progressLabel()->text(), QStringLiteral("二等奖 已抽取1名"));
-    EXPECT_TRUE(resultsFile().endsWith(codec::cp("（员工5---放弃领奖）\r\n")));
+    EXPECT_TRUE(resultsFile().endsWith(forfeitLine(gaveUp)));
 }
 
 TEST_F(ForfeitTest, OnlyTheFirstLevelOfTheNameGoesBack) {
     defineLevel(5, "一等奖", "2", "1");
     ASSERT_NO_FATAL_FAILURE(completeFirstPrize());
     state().setDrawnCount(5, 2);
-    forfeit("员工1");
+    forfeit(winner("一等奖"));
     EXPECT_EQ(state().drawnCount(2), 1);
     EXPECT_EQ(state().drawnCount(5), 2);
     EXPECT_EQ(state().fullMark(5), 0);
 }
 
-TEST_F(ForfeitTest, TheForfeitLineHoldsTheNameAsEnteredEvenWhenEmpty) {
-    struct Case {
-        const char* name;
-        const char* line;
-    };
+TEST_F(ForfeitTest, OnlyARecordedWinnerOfTheLevelWhoHasNotForfeitedCanForfeit) {
+    defineLevel(3, "二等奖", "5", "1");
+    selectLevel("二等奖");
+    drawLevel("二等奖");
     ASSERT_NO_FATAL_FAILURE(completeFirstPrize());
-    for (const Case& c : {Case{"员工12 13800000000", "（员工12 13800000000---放弃领奖）\r\n"},
-                          Case{"", "（---放弃领奖）\r\n"}}) {
+    const QString first = winner("一等奖", 0);
+    const QString other = winner("二等奖", 0);
+    struct Case {
+        QString typed;
+        bool accepted;
+    };
+    // A name nobody won with, the empty text, another level's winner, a part shared by both
+    // winners ("员工" in every entry): refused. The exact entry: accepted, once only.
+    for (const Case& c :
+         {Case{QStringLiteral("王小明"), false}, Case{QString(), false}, Case{other, false},
+          Case{QStringLiteral("员工"), false}, Case{first, true}, Case{first, false}}) {
+        dialogs().messages.clear();
         const QByteArray before = engine().results().buffer();
-        forfeit(c.name);
-        EXPECT_EQ(engine().results().buffer(), before + codec::cp(c.line)) << c.name;
-        EXPECT_EQ(resultsFile(), engine().results().buffer());
-        selectLevel("一等奖");
-        drawLevel("一等奖");
+        const int drawn = state().drawnCount(2);
+        forfeit(c.typed);
+        if (c.accepted) {
+            EXPECT_EQ(engine().results().buffer(), before + forfeitLine(first));
+            EXPECT_EQ(state().drawnCount(2), drawn - 1);
+            continue;
+        }
+        ASSERT_EQ(dialogs().messages.size(), 1) << c.typed.toStdString();
+        EXPECT_TRUE(dialogs().messages[0].text.contains(QStringLiteral("没有记录放弃")));
+        EXPECT_EQ(engine().results().buffer(), before) << c.typed.toStdString();
+        EXPECT_EQ(resultsFile(), before);
+        EXPECT_EQ(state().drawnCount(2), drawn);
     }
-    // The empty name: the full-width brackets of the code page (A3A8, A3A9) around "---".
-    EXPECT_TRUE(
-        resultsFile().contains(QByteArray("\xA3\xA8---") + codec::cp("放弃领奖") + "\xA3\xA9\r\n"));
+}
+
+TEST_F(ForfeitTest, APartOfOneWinnersEntryNamesThatWinner) {
+    engine().pool().clear();
+    f.folder.writeList({QStringLiteral("张三 13800000001")});
+    engine().loadPool(f.folder.path(event_files::participantList()));
+    selectLevel("一等奖");
+    drawLevel("一等奖");
+    forfeit(QStringLiteral(" 张三 "));
+    EXPECT_TRUE(resultsFile().endsWith(forfeitLine(QStringLiteral("张三 13800000001"))));
+    EXPECT_EQ(state().drawnCount(2), 0);
 }
 
 TEST_F(ForfeitTest, AFailedWriteIsReportedAndTheLineStaysForTheNextWrite) {
@@ -177,9 +218,9 @@ TEST_F(ForfeitTest, AFailedWriteIsReportedAndTheLineStaysForTheNextWrite) {
         ReadOnlyFolder guard(f.folder.dir());
         if (!guard.active())
             GTEST_SKIP() << "the file system cannot make the folder read-only";
-        forfeit("员工4");
+        forfeit(winner("一等奖"));
     }
-    const QByteArray line = codec::cp("（员工4---放弃领奖）\r\n");
+    const QByteArray line = forfeitLine(winner("一等奖"));
     EXPECT_TRUE(engine().results().buffer().endsWith(line));
     EXPECT_FALSE(resultsFile().endsWith(line));
     ASSERT_EQ(dialogs().messages.size(), 1);
@@ -207,12 +248,13 @@ TEST_F(ForfeitTest, TheCrashRecoveryRecordFollowsTheForfeit) {
     RecoveryRecorder& recovery = program().lifecycle().recovery();
     recovery.beginRun();
     ASSERT_NO_FATAL_FAILURE(completeFirstPrize());
-    forfeit("员工2");
+    const QString gaveUp = winner("一等奖", 1);
+    forfeit(gaveUp);
     recovery.waitForWrites();
 
     const RecoveryRecorder::Found found = recovery.findRecord();
     ASSERT_EQ(found.status, RecoveryRecorder::Found::Status::Usable) << found.reason.toStdString();
     EXPECT_EQ(found.state.drawnCounts[1], 1);
     EXPECT_EQ(found.state.results, engine().results().buffer());
-    EXPECT_TRUE(found.state.results.endsWith(codec::cp("（员工2---放弃领奖）\r\n")));
+    EXPECT_TRUE(found.state.results.endsWith(forfeitLine(gaveUp)));
 }

@@ -31,22 +31,29 @@ class ResultsExportFormatsTest : public CommandsTest {
     }
 
     // Draws both winners of the level and has the first forfeit, named by the telephone number
-    // typed in the forfeit box; a second forfeit names nobody who won. Returns the first winner.
+    // typed in the forfeit box. Returns the first winner.
     QString drawAndForfeit() {
         selectLevel("一等奖");
         const PickOutcome outcome = drawLevel("一等奖");
         EXPECT_EQ(outcome.winners.size(), 2);
         const QString first = codec::toUnicode(outcome.winners.value(0).entry);
         dialogs().inputAnswers.push_back(first.section(QLatin1Char(' '), 1));
-        dialogs().inputAnswers.push_back(QStringLiteral("不认识的人"));
-        trigger(&PopupMenu::forfeit);
         trigger(&PopupMenu::forfeit);
         return first;
     }
 
+    // Exports through the save dialog and opens the written file when offered.
     void exportTo(const std::optional<QString>& path) {
         dialogs().saveFileAnswers.push_back(path);
+        dialogs().messageAnswers.push_back(msgbox::Answer::Yes);
         ASSERT_NO_FATAL_FAILURE(trigger(&PopupMenu::exportResults));
+        // A cancelled or failed export offers nothing to open.
+        const bool offered = !dialogs().messages.isEmpty() &&
+                             dialogs().messages.last().style == msgbox::kOpenDefaultClose;
+        if (!offered)
+            dialogs().messageAnswers.pop_back();
+        else
+            dialogs().messages.removeLast();
     }
 
     QStringList outFiles() const { return QDir(out.dir()).entryList(QDir::Files); }
@@ -68,17 +75,16 @@ TEST_F(ResultsExportFormatsTest, EachFormatChosenInTheSaveDialogIsWrittenAndOpen
     QString error;
     const auto sheet = readback::readXlsx(out.path("/年会.xlsx"), &error);
     ASSERT_TRUE(sheet.has_value()) << error.toStdString();
-    ASSERT_EQ(sheet->rows.size(), 4); // header, two winners, the forfeit that names nobody
+    ASSERT_EQ(sheet->rows.size(), 3); // header, two winners
     EXPECT_EQ(sheet->rows[0][2].value, QStringLiteral("姓名"));
     EXPECT_EQ(sheet->rows[1][2].value, firstName);
     EXPECT_EQ(sheet->rows[1][3].type, QStringLiteral("s")); // the number stays text
     EXPECT_EQ(sheet->rows[1][4].value, QStringLiteral("放弃领奖"));
     EXPECT_EQ(sheet->rows[2][4].value, QString());
-    EXPECT_EQ(sheet->rows[3][2].value, QStringLiteral("不认识的人"));
 
     const auto csv = readback::parseCsv(out.readFile("/年会.csv").mid(3));
     ASSERT_TRUE(csv.has_value());
-    ASSERT_EQ(csv->size(), 4);
+    ASSERT_EQ(csv->size(), 3);
     EXPECT_EQ(csv->at(1),
               (QStringList{"一等奖", "1", firstName, first.section(' ', 1), "放弃领奖"}));
 

@@ -6,14 +6,16 @@
 
 class ResultsExportControllerTest : public CommandsTest {
   protected:
-    // The operator keeps the event's own results file in the save dialog.
-    void exportToEventResultsFile() {
+    // The operator keeps the event's own results file in the save dialog, and answers the
+    // offer to open the written file.
+    void exportToEventResultsFile(msgbox::Answer open = msgbox::Answer::Yes) {
         dialogs().saveFileAnswers.push_back(f.folder.path(event_files::results()));
+        dialogs().messageAnswers.push_back(open);
         ASSERT_NO_FATAL_FAILURE(trigger(&PopupMenu::exportResults));
     }
 };
 
-TEST_F(ResultsExportControllerTest, WritesTheResultsAndOpensTheFile) {
+TEST_F(ResultsExportControllerTest, WritesTheResultsAndOpensTheFileOnlyWhenAsked) {
     defineLevel(2, "一等奖", "5", "2");
     loadParticipants(10);
     selectLevel("一等奖");
@@ -26,7 +28,14 @@ TEST_F(ResultsExportControllerTest, WritesTheResultsAndOpensTheFile) {
     EXPECT_EQ(resultsFile(), engine().results().buffer());
     EXPECT_EQ(engine().results().buffer().count("\r\n"), 2);
     EXPECT_EQ(f.fakes.shell.opened, QStringList{f.folder.path(event_files::results())});
-    EXPECT_TRUE(dialogs().messages.isEmpty());
+    ASSERT_EQ(dialogs().messages.size(), 1);
+    EXPECT_EQ(dialogs().messages[0].style, msgbox::kOpenDefaultClose);
+    EXPECT_TRUE(dialogs().messages[0].text.contains(f.folder.path(event_files::results())));
+
+    // Left closed (the default), nothing opens over the draw window.
+    ASSERT_NO_FATAL_FAILURE(exportToEventResultsFile(msgbox::Answer::No));
+    EXPECT_EQ(f.fakes.shell.opened.size(), 1);
+    EXPECT_EQ(dialogs().messages.size(), 2);
 }
 
 TEST_F(ResultsExportControllerTest, AnEarlierRunsFileIsKeptBeforeTheFirstWrite) {
@@ -55,6 +64,7 @@ TEST_F(ResultsExportControllerTest, AFailedWriteIsReportedAndNothingOpens) {
         engine().results().appendResult(codec::cp("员工99"), codec::cp("一等奖"));
         ASSERT_NO_FATAL_FAILURE(exportToEventResultsFile());
     }
+    dialogs().messageAnswers.clear(); // no offer to open what was not written
     ASSERT_EQ(dialogs().messages.size(), 1);
     const QString message = dialogs().messages[0].text;
     EXPECT_TRUE(message.contains(QStringLiteral("抽奖结果.txt"))) << message.toStdString();

@@ -1,4 +1,5 @@
 #include "config/config_file.h"
+#include "draw/results_log.h"
 #include "platform/text_codec.h"
 #include "results/ui/results_window.h"
 #include "support/fakes.h"
@@ -307,7 +308,11 @@ TEST_F(ResultsWindowTest, PrintsTheTitleAndTheWholeResults) {
     ASSERT_NO_FATAL_FAILURE(trigger("打印抽奖结果"));
     ASSERT_EQ(fakes.printer.jobs.size(), 1);
     EXPECT_EQ(fakes.printer.jobs[0].title, QStringLiteral("年会抽奖结果"));
-    EXPECT_EQ(fakes.printer.jobs[0].body, codec::toUnicode(results));
+    // The printout groups the winners by level under the time of printing.
+    const QString body = fakes.printer.jobs[0].body;
+    EXPECT_TRUE(body.startsWith(QStringLiteral("打印时间："))) << body.toStdString();
+    for (const ResultsLog::WinnerLine& winner : ResultsLog::winnerLines(results))
+        EXPECT_TRUE(body.contains(codec::toUnicode(winner.entry))) << body.toStdString();
     EXPECT_EQ(fakes.printer.jobs[0].fontPointSize, 14);
     EXPECT_EQ(fakes.printer.jobs[0].margin, 100);
 }

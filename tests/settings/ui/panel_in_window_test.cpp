@@ -5,6 +5,7 @@
 #include "platform/library_random.h"
 #include "platform/text_codec.h"
 #include "platform/ui/image_button.h"
+#include "platform/ui/transparent_label.h"
 #include "presentation/ui/celebration_controller.h"
 #include "settings/ui/prize_panel_controller.h"
 #include "settings/ui/prize_settings_panel.h"
@@ -89,7 +90,10 @@ TEST_F(PanelInWindowTest, SaveRebuildsTheRealSelectorAndAppliesTheSelectedLevel)
     LevelSelector* selector = find<LevelSelector>("组合框1");
     selector->setEditText(QStringLiteral("二等奖"));
     auto* picture = find<PrizePictureBox>("动画框_奖品图片");
+    auto* prizeName = find<TransparentLabel>("透明标签_奖品名称");
     picture->show();
+    prizeName->setText(QStringLiteral("幸运奖"));
+    prizeName->show();
     controller->panel().open();
     QTest::mouseClick(find<QPushButton>("按钮_保存"), Qt::LeftButton);
 
@@ -101,6 +105,7 @@ TEST_F(PanelInWindowTest, SaveRebuildsTheRealSelectorAndAppliesTheSelectedLevel)
     EXPECT_EQ(state.scrollDelay(), 55);
     EXPECT_EQ(picture->size(), QSize(300, 220));
     EXPECT_FALSE(picture->isVisible());
+    EXPECT_FALSE(prizeName->isVisible()) << "the name goes with its picture";
     EXPECT_FALSE(find<SettingsFrame>("外形框1")->isVisible());
     ASSERT_EQ(fakes.dialogs.messages.size(), 1);
 }

@@ -1,4 +1,5 @@
 #include "panel_fixture.h"
+#include "support/gui/test_pictures.h"
 
 #include <QFile>
 
@@ -7,13 +8,14 @@ const QString kFilter = QStringLiteral("图形文件(*.jpg)|*.jpg");
 }
 
 TEST_F(PanelTest, BrowseCopiesTheChosenFileOverTheLevelsPicture) {
-    temp.writeFile("/chosen/prize.jpg", "new picture");
+    const QByteArray picture = pictureBytes(8, 8, Qt::red);
+    temp.writeFile("/chosen/prize.jpg", picture);
     temp.writeFile("\\奖品图片\\5.jpg", "old picture");
     fakes->dialogs.fileAnswers.push_back(temp.path("/chosen/prize.jpg"));
     QTest::mouseClick(button("按钮_奖项5浏览"), Qt::LeftButton);
     EXPECT_EQ(fakes->dialogs.fileFilters, QStringList{kFilter});
-    EXPECT_EQ(temp.readFile("\\奖品图片\\5.jpg"), QByteArray("new picture"));
-    EXPECT_EQ(temp.readFile("/chosen/prize.jpg"), QByteArray("new picture"));
+    EXPECT_EQ(temp.readFile("\\奖品图片\\5.jpg"), picture);
+    EXPECT_EQ(temp.readFile("/chosen/prize.jpg"), picture);
     EXPECT_TRUE(fakes->dialogs.messages.isEmpty());
     EXPECT_EQ(button("按钮_奖项5浏览")->text(), QStringLiteral("《有"));
 }
@@ -34,18 +36,31 @@ TEST_F(PanelTest, ChoosingTheLevelsOwnPictureAgainKeepsIt) {
 }
 
 TEST_F(PanelTest, BrowseMakesAMissingPictureFolder) {
-    temp.writeFile("/a.jpg", "a");
+    temp.writeFile("/a.jpg", pictureBytes(4, 4, Qt::blue, "PNG"));
     fakes->dialogs.fileAnswers.push_back(temp.path("/a.jpg"));
     panel->choosePicture(8);
-    EXPECT_EQ(temp.readFile("\\奖品图片\\8.jpg"), QByteArray("a"));
+    EXPECT_EQ(temp.readFile("\\奖品图片\\8.jpg"), pictureBytes(4, 4, Qt::blue, "PNG"));
 }
 
-TEST_F(PanelTest, AFailedCopyIsReported) {
-    fakes->dialogs.fileAnswers.push_back(temp.path("/vanished.jpg"));
-    panel->choosePicture(4);
-    ASSERT_EQ(fakes->dialogs.messages.size(), 1);
-    EXPECT_TRUE(fakes->dialogs.messages[0].text.contains(QStringLiteral("4.jpg")));
-    EXPECT_FALSE(temp.exists("\\奖品图片\\4.jpg"));
+TEST_F(PanelTest, AFileThatIsNoPictureIsRefusedAndTheOldPictureStays) {
+    struct Case {
+        const char* name;
+        QByteArray bytes; // empty: the file vanished before it was read
+    };
+    temp.writeFile("\\奖品图片\\4.jpg", pictureBytes(8, 8, Qt::green));
+    const QByteArray old = temp.readFile("\\奖品图片\\4.jpg");
+    for (const Case& c :
+         {Case{"/名单.jpg", QByteArray("PK\x03\x04 a workbook", 15)},
+          Case{"/文本.jpg", QByteArray("13800000001\r\n")}, Case{"/vanished.jpg", QByteArray()}}) {
+        fakes->dialogs.messages.clear();
+        if (!c.bytes.isEmpty())
+            temp.writeFile(QString::fromUtf8(c.name), c.bytes);
+        fakes->dialogs.fileAnswers.push_back(temp.path(QString::fromUtf8(c.name)));
+        panel->choosePicture(4);
+        ASSERT_EQ(fakes->dialogs.messages.size(), 1) << c.name;
+        EXPECT_TRUE(fakes->dialogs.messages[0].text.contains(QStringLiteral("不是可以显示的图片")));
+        EXPECT_EQ(temp.readFile("\\奖品图片\\4.jpg"), old) << c.name;
+    }
 }
 
 TEST_F(PanelTest, ClearDeletesThePictureSilently) {

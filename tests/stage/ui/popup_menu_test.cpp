@@ -63,11 +63,11 @@ class PopupMenuTest : public WindowTest {
 TEST_F(PopupMenuTest, EntriesAndSubmenusInOrder) {
     const QMenu* menu = window->popupMenu();
     EXPECT_EQ(menu->title(), QStringLiteral("更换"));
-    EXPECT_EQ(
-        entryTexts(menu),
-        utf8List({"更换主标题", "更换副标题", "奖项设置", "查看抽奖结果", "导出抽奖结果",
-                  "背景图控制", "背景音乐控制", "字体颜色设置", "最小化界面", "界面大小", "操作台",
-                  "当前某中奖人放弃", "导入参与名单…", "软件初始化", "退出", "", "名单编码：GBK"}));
+    EXPECT_EQ(entryTexts(menu),
+              utf8List({"更换主标题", "更换副标题", "奖项设置", "查看抽奖结果", "导出抽奖结果",
+                        "背景图控制", "背景音乐控制", "字体颜色设置", "最小化界面", "界面大小",
+                        "操作台", "当前某中奖人放弃", "导入参与名单…", "软件初始化", "", "退出", "",
+                        "名单编码：GBK"}));
     EXPECT_EQ(submenuTexts(menu, "背景图控制"),
               utf8List({"更换背景图", "取消背景图", "选择纯色背景"}));
     EXPECT_EQ(submenuTexts(menu, "背景音乐控制"),

@@ -6,7 +6,9 @@ ProgramFixture::ProgramFixture() = default;
 ProgramFixture::~ProgramFixture() = default;
 
 DrawProgram& ProgramFixture::create() {
-    m_program = std::make_unique<DrawProgram>(folder.folder(), fakes.services());
+    Dialogs& dialogs = m_dialogs ? *m_dialogs : static_cast<Dialogs&>(fakes.dialogs);
+    const Services services{dialogs, fakes.clock, fakes.sound, fakes.printer, fakes.shell};
+    m_program = std::make_unique<DrawProgram>(folder.folder(), services);
     return *m_program;
 }
 

@@ -16,6 +16,9 @@ class ProgramFixture {
     ~ProgramFixture();
 
     DrawProgram& create();
+    // The program shows these dialogs instead of the fake ones (real dialogs a test answers
+    // with key presses). Call before create().
+    void useDialogs(Dialogs& dialogs) { m_dialogs = &dialogs; }
     // Destroys the program (as at the end of a run) so that a test can create it again.
     void destroy();
 
@@ -27,4 +30,5 @@ class ProgramFixture {
 
   private:
     std::unique_ptr<DrawProgram> m_program;
+    Dialogs* m_dialogs = nullptr;
 };
