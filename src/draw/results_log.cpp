@@ -109,17 +109,28 @@ bool ResultsLog::flushToDisk(QString* error) {
     return files::syncFile(filePath(), error);
 }
 
-bool ResultsLog::keepEarlierFile(QString* error) {
-    const QString current = filePath();
-    if (!files::fileExists(current)) {
-        m_backupPending = false;
-        return true;
-    }
+QString ResultsLog::earlierFileTarget() const {
     const QString stem = m_folder.path(QStringLiteral("\\抽奖结果-") +
                                        m_now().toString(QStringLiteral("yyyyMMdd-HHmmss")));
     QString target = stem + QStringLiteral(".txt");
     for (int n = 2; files::fileExists(target); ++n)
         target = stem + QStringLiteral("-%1.txt").arg(n);
+    return target;
+}
+
+bool ResultsLog::keepEarlierFileNow(QString* error, const QString& namedTarget) {
+    return !m_backupPending || keepEarlierFile(error, namedTarget);
+}
+
+bool ResultsLog::keepEarlierFile(QString* error, const QString& namedTarget) {
+    const QString current = filePath();
+    if (!files::fileExists(current)) {
+        m_backupPending = false;
+        return true;
+    }
+    const QString target = !namedTarget.isEmpty() && !files::fileExists(namedTarget)
+                               ? namedTarget
+                               : earlierFileTarget();
     if (!files::copyFile(current, target)) {
         if (error)
             *error = QStringLiteral("无法把上次的抽奖结果 %1 保留为 %2，本次结果尚未写入该文件。")

@@ -69,11 +69,17 @@ class ResultsLog {
     // Waits until the last saved version is on the disk.
     bool flushToDisk(QString* error = nullptr);
 
+    // Where the earlier run's file would be kept if it were kept now.
+    QString earlierFileTarget() const;
+    // Keeps the earlier run's file at once instead of at the first write (nothing when it was
+    // kept already, when this run resumed, or when there is none). A target named to the
+    // operator beforehand is kept to, so the copy is where the question said it would be.
+    bool keepEarlierFileNow(QString* error = nullptr, const QString& namedTarget = QString());
     // Where the earlier run's file was kept (empty when nothing was kept).
     QString backupPath() const { return m_backupPath; }
 
   private:
-    bool keepEarlierFile(QString* error);
+    bool keepEarlierFile(QString* error, const QString& namedTarget = QString());
 
     EventFolder m_folder;
     Now m_now;

@@ -6,6 +6,8 @@
 #include "app/ui/window_configuration.h"
 #include "config/config_file.h"
 #include "draw/draw_engine.h"
+#include "draw/list_signature.h"
+#include "draw/results_log.h"
 #include "event/progress_file.h"
 #include "platform/dialogs.h"
 #include "platform/event_files.h"
@@ -25,6 +27,8 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 
 StartupSequence::StartupSequence(const ProgramParts& parts, RecoveryRecorder& recovery)
     : m_parts(parts), m_recovery(recovery) {}
@@ -87,13 +91,42 @@ StartupSequence::Source StartupSequence::choosePoolSource() {
         return Source::Recovery;
     if (!progress_file::exists(m_parts.folder))
         return Source::ParticipantList;
-    const msgbox::Answer answer = m_parts.services.dialogs.messageBox(
-        lifecycle_texts::resumeQuestion(), msgbox::kYesNoQuestion, lifecycle_texts::prompt());
-    if (answer != msgbox::Answer::Yes)
-        return Source::ParticipantList; // 进度.txt stays for the next start
+    // 否 puts every winner back into the pool, so with winners on record it is asked twice.
+    for (;;) {
+        const msgbox::Answer answer = m_parts.services.dialogs.messageBox(
+            lifecycle_texts::resumeQuestion(), msgbox::kYesNoQuestion, lifecycle_texts::prompt());
+        if (answer != msgbox::Answer::No)
+            break; // only an explicit 否 can start afresh
+        if (confirmFreshStart())
+            return Source::ParticipantList; // 进度.txt stays for the next start
+    }
     DrawEngine& engine = m_parts.engine;
     progress_file::restore(m_parts.config, engine.state(), engine.results());
     return Source::Progress;
+}
+
+bool StartupSequence::confirmFreshStart() {
+    Dialogs& dialogs = m_parts.services.dialogs;
+    ResultsLog& results = m_parts.engine.results();
+    const int winners = int(
+        ResultsLog::winnerLines(files::readFileBytes(m_parts.folder.path(event_files::results())))
+            .size());
+    if (winners == 0)
+        return true;
+    const QString target = results.earlierFileTarget();
+    const msgbox::Answer answer =
+        dialogs.messageBox(lifecycle_texts::restartQuestion(winners, QFileInfo(target).fileName()),
+                           msgbox::kYesNoDefaultNo, lifecycle_texts::prompt());
+    if (answer != msgbox::Answer::Yes)
+        return false;
+    QString error;
+    if (!results.keepEarlierFileNow(&error, target)) {
+        dialogs.messageBox(error, msgbox::kOkWarning, lifecycle_texts::prompt());
+        return false;
+    }
+    dialogs.messageBox(lifecycle_texts::restartNotice(results.backupPath()), msgbox::kOk,
+                       lifecycle_texts::prompt());
+    return true;
 }
 
 bool StartupSequence::offerRecovery() {
@@ -138,11 +171,25 @@ void StartupSequence::loadPool(Source source, LoadingWindow& loading) {
     const bool resumed = source == Source::Progress;
     const QString path =
         m_parts.folder.path(resumed ? event_files::progress() : event_files::participantList());
+    if (!resumed && refuseBinaryList(path))
+        return; // the pool stays empty; a list can still be imported from the menu
     engine.beginPoolLoad(path, resumed ? PoolLoader::Origin::OwnFile
                                        : PoolLoader::Origin::ParticipantList);
     showPoolOrigin(source, loading);
     while (!engine.continuePoolLoad(kLinesPerChunk))
         loading.keepPainted();
+}
+
+bool StartupSequence::refuseBinaryList(const QString& path) {
+    QFile file(path);
+    const QByteArray start =
+        file.open(QIODevice::ReadOnly) ? file.read(list_signature::kFirstBlock) : QByteArray();
+    const std::optional<QString> reason = list_signature::binaryReason(start);
+    if (!reason)
+        return false;
+    m_parts.services.dialogs.messageBox(lifecycle_texts::listNotText(*reason), msgbox::kOk,
+                                        lifecycle_texts::listMissingCaption());
+    return true;
 }
 
 // A wrong guess of the list's encoding must never go unnoticed: the please-wait window and the

@@ -3,6 +3,7 @@
 #include "support/gui/dialog_script.h"
 
 #include <QDir>
+#include <QTest>
 
 // "否" at the resume question answered with the keyboard in the real dialogs: a running event
 // is never restarted by one key.
@@ -45,7 +46,11 @@ TEST_F(RestartByKeysTest, EnterAtTheSecondQuestionReturnsToTheFirst) {
 
 TEST_F(RestartByKeysTest, ConfirmedRestartKeepsTheResultsAndSaysWhere) {
     const QByteArray results = f.folder.readFile("\\抽奖结果.txt");
-    DialogScript script({DialogScript::press(Qt::Key_N), DialogScript::press(Qt::Key_Y),
+    // The operator reads the question before answering: the copy still goes to the file it
+    // named, not to one named after the moment of the answer.
+    const auto readForAWhile = [](QWidget*) { QTest::qWait(1100); };
+    DialogScript script({DialogScript::press(Qt::Key_N),
+                         DialogScript::pressAfter(Qt::Key_Y, readForAWhile),
                          DialogScript::press(Qt::Key_Return)});
     ASSERT_TRUE(start());
 
