@@ -1,5 +1,13 @@
 #include "remote/command_dialogs.h"
 
+CommandDialogs::CommandDialogs(Dialogs& shown) : m_shown(shown) {
+    std::weak_ptr<KeepClear> area = m_keepClear;
+    m_shown.keepClearOf([area] {
+        const std::shared_ptr<KeepClear> alive = area.lock();
+        return alive && *alive ? (*alive)() : QList<QRect>();
+    });
+}
+
 CommandDialogs::Capture::Capture(CommandDialogs& dialogs)
     : m_dialogs(dialogs), m_outer(dialogs.m_capture) {
     dialogs.m_capture = this;

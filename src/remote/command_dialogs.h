@@ -3,6 +3,7 @@
 #include "platform/dialogs.h"
 
 #include <QStringList>
+#include <memory>
 
 // The program's dialogs, with a way for a command from the network to run the show's own
 // code: while a Capture is alive, plain notices (an OK box without an icon: the draw's
@@ -11,7 +12,7 @@
 // the laptop, when commands from the network are refused.
 class CommandDialogs : public Dialogs {
   public:
-    explicit CommandDialogs(Dialogs& shown) : m_shown(shown) {}
+    explicit CommandDialogs(Dialogs& shown);
 
     class Capture {
       public:
@@ -44,8 +45,9 @@ class CommandDialogs : public Dialogs {
     std::optional<FontChoice> chooseFont() override;
     std::optional<FontChoice> chooseFontFrom(const FontChoice& current) override;
     std::optional<quint32> chooseColour(quint32 initial) override;
-    // Where dialogs stand is decided by the dialogs that show them.
-    void keepClearOf(KeepClear area) override { m_shown.keepClearOf(std::move(area)); }
+    // Where dialogs stand is decided by the dialogs that show them; they ask for the area
+    // through this object, so they never call into a program that has ended before them.
+    void keepClearOf(KeepClear area) override { *m_keepClear = std::move(area); }
 
   private:
     template <typename Call> auto whileOpen(Call call) {
@@ -58,6 +60,7 @@ class CommandDialogs : public Dialogs {
     }
 
     Dialogs& m_shown;
+    std::shared_ptr<KeepClear> m_keepClear = std::make_shared<KeepClear>();
     Capture* m_capture = nullptr;
     int m_open = 0;
 };

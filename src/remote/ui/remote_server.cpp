@@ -41,9 +41,12 @@ void RemoteServer::close() {
     m_live->closeAll();
     m_tcp->close();
     m_tcp->closeAll();
-    m_http.reset();
+    // The socket and the live channel die with the endpoint, and the channel still reports on
+    // its way out: nothing may reach them, or this server, through the old pointers.
+    disconnect(m_live, nullptr, this, nullptr);
     m_tcp = nullptr;
     m_live = nullptr;
+    m_http.reset();
     m_limiter.clear();
     emit liveClientCountChanged(0);
 }
