@@ -3,9 +3,7 @@
 #include "spreadsheet/xlsx_number_format.h"
 
 #include <QDateTime>
-#include <QHash>
 #include <QLocale>
-#include <QXmlStreamReader>
 #include <cmath>
 
 namespace xlsx_values {
@@ -20,30 +18,6 @@ bool isPlainInteger(QStringView text) {
             return false;
     }
     return true;
-}
-
-// The format code without its literal parts: quoted text, escaped characters, [colour] and
-// [$-locale] sections.
-QString withoutLiterals(QStringView code) {
-    QString kept;
-    bool quoted = false;
-    bool bracket = false;
-    for (qsizetype i = 0; i < code.size(); ++i) {
-        const QChar c = code[i];
-        if (c == u'"')
-            quoted = !quoted;
-        else if (quoted)
-            continue;
-        else if (c == u'\\' || c == u'_' || c == u'*')
-            ++i; // the next character is shown as it is (or is padding)
-        else if (c == u'[')
-            bracket = true;
-        else if (c == u']')
-            bracket = false;
-        else if (!bracket)
-            kept += c.toLower();
-    }
-    return kept;
 }
 
 QString timeOfDay(qint64 seconds) {
@@ -99,53 +73,6 @@ QString serialText(QStringView stored, NumberKind kind, bool date1904) {
     if (kind == NumberKind::DateTime && totalSeconds % 86400 != 0)
         return date + u' ' + timeOfDay(totalSeconds);
     return date;
-}
-
-NumberKind kindOfFormatCode(QStringView code) {
-    const QString letters = withoutLiterals(code);
-    if (letters.contains(QStringLiteral("general")))
-        return NumberKind::Number;
-    const bool date = letters.contains(u'y') || letters.contains(u'd') || letters.contains(u'e');
-    const bool time = letters.contains(u'h') || letters.contains(u's');
-    if (date && time)
-        return NumberKind::DateTime;
-    return date ? NumberKind::Date : time ? NumberKind::Time : NumberKind::Number;
-}
-
-NumberKind kindOfBuiltInFormat(int id) {
-    if ((id >= 14 && id <= 17) || (id >= 27 && id <= 31) || (id >= 34 && id <= 36) ||
-        (id >= 50 && id <= 58))
-        return NumberKind::Date;
-    if (id == 22)
-        return NumberKind::DateTime;
-    if ((id >= 18 && id <= 21) || (id >= 32 && id <= 33) || (id >= 45 && id <= 47))
-        return NumberKind::Time;
-    return NumberKind::Number;
-}
-
-std::vector<NumberKind> styleKinds(const QByteArray& stylesXml) {
-    QHash<int, NumberKind> custom;
-    std::vector<NumberKind> kinds;
-    QXmlStreamReader reader(stylesXml);
-    bool inCellStyles = false;
-    while (!reader.atEnd()) {
-        const auto token = reader.readNext();
-        if (token == QXmlStreamReader::EndElement && reader.name() == u"cellXfs")
-            inCellStyles = false;
-        if (token != QXmlStreamReader::StartElement)
-            continue;
-        const QXmlStreamAttributes a = reader.attributes();
-        if (reader.name() == u"numFmt") {
-            custom.insert(a.value(QLatin1String("numFmtId")).toInt(),
-                          kindOfFormatCode(a.value(QLatin1String("formatCode"))));
-        } else if (reader.name() == u"cellXfs") {
-            inCellStyles = true;
-        } else if (inCellStyles && reader.name() == u"xf") {
-            const int id = a.value(QLatin1String("numFmtId")).toInt();
-            kinds.push_back(custom.contains(id) ? custom.value(id) : kindOfBuiltInFormat(id));
-        }
-    }
-    return kinds;
 }
 
 } // namespace xlsx_values

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 #include <QStringView>
-#include <vector>
 
 // How a stored cell value reads as the text a person typed or sees: numbers without a
 // scientific exponent (a phone number stays 13800000001), dates as dates.
@@ -18,12 +16,5 @@ QString numberText(QStringView stored);
 // A serial day number (days since 1899-12-30, or since 1904-01-01 in the 1904 system) as
 // "yyyy-MM-dd", "HH:mm[:ss]" or "yyyy-MM-dd HH:mm[:ss]". Not a number: returned as stored.
 QString serialText(QStringView stored, NumberKind kind, bool date1904);
-
-// Whether a number format shows a date or a time: a built-in format id, or a format code.
-NumberKind kindOfFormatCode(QStringView code);
-NumberKind kindOfBuiltInFormat(int id);
-
-// The styles part: the kind of number each cell style (the "s" index of a cell) shows.
-std::vector<NumberKind> styleKinds(const QByteArray& stylesXml);
 
 } // namespace xlsx_values
